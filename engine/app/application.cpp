@@ -1,0 +1,127 @@
+#include "engine/app/application.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/core/main_thread.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
+#include "engine/time/time.h"
+
+namespace Engine {
+
+namespace {
+
+Application* s_current = nullptr;
+// More steps than this in one frame means the game cannot keep up; the rest is dropped.
+constexpr int kMaxFixedStepsPerFrame = 8;
+
+}  // namespace
+
+Application::Application(ApplicationOptions options) : _options(std::move(options)) {
+  if (_options.VirtualClock) {
+    _clock = std::make_unique<VirtualClock>();
+  } else {
+    _clock = std::make_unique<RealClock>();
+  }
+  Time::Reset();
+  Time::SetFixedDeltaTime(_options.FixedDeltaTime);
+  MainThread::Clear();
+  Resources::SetRoot(_options.ResourcesRoot);
+  if (!_options.DataDirectory.empty()) PlayerPrefs::Open(_options.DataDirectory);
+  _world = std::make_unique<World>();
+  _scenes = std::make_unique<SceneManager>(*_world);
+  s_current = this;
+}
+
+Application::~Application() {
+  Shutdown();
+  _modules.clear();
+  _scenes.reset();
+  _world.reset();
+  MainThread::Clear();
+  if (s_current == this) s_current = nullptr;
+}
+
+Application* Application::Current() { return s_current; }
+
+void Application::AddModule(std::shared_ptr<IEngineModule> module) { _modules.push_back(std::move(module)); }
+
+void Application::SetTargetFrameRate(int framesPerSecond) { _options.TargetFrameRate = framesPerSecond; }
+
+double Application::FrameLength() const {
+  return 1.0 / std::max(1, _options.TargetFrameRate > 0 ? _options.TargetFrameRate : 60);
+}
+
+void Application::RunFrame() {
+  if (auto* virtualClock = dynamic_cast<VirtualClock*>(_clock.get())) virtualClock->Advance(FrameLength());
+  const double now = _clock->Now();
+  Time::BeginFrame(now - _lastFrameAt);
+  _lastFrameAt = now;
+
+  for (auto& module : _modules) module->BeginFrame();
+  RunFixedSteps();
+  _world->RunStarts();
+  _world->Update();
+  _world->Routines().Tick();
+  MainThread::RunPending();
+  _world->LateUpdate();
+  _world->FlushDestroyed();
+  _scenes->Update();
+  for (auto& module : _modules) module->EndFrame();
+}
+
+void Application::RunFixedSteps() {
+  const float step = Time::GetFixedDeltaTime();
+  _fixedAccumulator += Time::GetDeltaTime();
+  int steps = 0;
+  while (_fixedAccumulator >= step && steps < kMaxFixedStepsPerFrame) {
+    Time::SetInFixedStep(true);
+    _world->RunStarts();
+    _world->FixedUpdate();
+    for (auto& module : _modules) module->FixedStep(step);
+    Time::SetInFixedStep(false);
+    _fixedAccumulator -= step;
+    ++steps;
+  }
+  if (steps == kMaxFixedStepsPerFrame) _fixedAccumulator = std::min<double>(_fixedAccumulator, step);
+}
+
+void Application::RunFrames(int count) {
+  for (int i = 0; i < count && !_quitRequested; ++i) RunFrame();
+}
+
+void Application::Advance(double seconds) {
+  const double until = _clock->Now() + seconds - 1e-9;
+  while (_clock->Now() < until && !_quitRequested) RunFrame();
+}
+
+void Application::Run() {
+  while (!_quitRequested) {
+    const double frameStart = _clock->Now();
+    RunFrame();
+    if (dynamic_cast<VirtualClock*>(_clock.get()) == nullptr) {
+      const double remaining = FrameLength() - (_clock->Now() - frameStart);
+      if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+    }
+  }
+}
+
+void Application::SetPaused(bool paused) {
+  _paused = paused;
+  _world->BroadcastApplicationPause(paused);
+}
+
+void Application::Shutdown() {
+  if (_shutDown) return;
+  _shutDown = true;
+  _world->BroadcastApplicationQuit();
+  _world->UnloadLoadedScenes();
+  _world->UnloadScene(_world->GetPersistentScene());
+  _world->FlushDestroyed();
+  PlayerPrefs::Save();
+}
+
+}  // namespace Engine

@@ -1,0 +1,92 @@
+#pragma once
+
+// Owns the world and runs the frame:
+//   input -> fixed steps (FixedUpdate, physics) -> Start -> Update -> routines ->
+//   completed asynchronous work -> LateUpdate -> deferred destroys -> scene changes ->
+//   render.
+// Tests and headless runs use the virtual clock:
+//
+//   Engine::Application app(options);          // virtual clock unless told otherwise
+//   app.RunFrames(3);
+//   app.Advance(2.5);                          // frames until 2.5 s have passed
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/engine_module.h"
+#include "engine/time/clock.h"
+
+namespace Engine {
+
+class World;
+class SceneManager;
+
+struct ApplicationOptions {
+  std::filesystem::path ResourcesRoot = "resources";
+  // Where the preferences store lives; empty keeps whatever store is open.
+  std::filesystem::path DataDirectory;
+  // A virtual clock moves 1 / TargetFrameRate per frame and never waits.
+  bool VirtualClock = true;
+  int TargetFrameRate = 60;
+  float FixedDeltaTime = 0.02f;
+};
+
+class Application {
+ public:
+  explicit Application(ApplicationOptions options = {});
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  static Application* Current();
+
+  World& GetWorld() { return *_world; }
+  SceneManager& GetScenes() { return *_scenes; }
+  const ApplicationOptions& Options() const { return _options; }
+  void AddModule(std::shared_ptr<IEngineModule> module);
+
+  // One frame, as long as the clock says has passed since the previous one.
+  void RunFrame();
+  void RunFrames(int count);
+  // Runs frames until `seconds` of clock time have passed.
+  void Advance(double seconds);
+  // Runs frames until Quit, pacing them to the target frame rate on a real clock.
+  void Run();
+
+  void Quit() { _quitRequested = true; }
+  bool IsQuitRequested() const { return _quitRequested; }
+
+  // Pause and resume of the application (focus lost, minimised), told to every component.
+  void SetPaused(bool paused);
+  bool IsPaused() const { return _paused; }
+
+  int GetTargetFrameRate() const { return _options.TargetFrameRate; }
+  void SetTargetFrameRate(int framesPerSecond);
+  bool GetRunInBackground() const { return _runInBackground; }
+  void SetRunInBackground(bool run) { _runInBackground = run; }
+
+  // Ends the run: every component hears OnApplicationQuit, then the loaded scenes and
+  // the persistent objects are destroyed. Also done by the destructor.
+  void Shutdown();
+
+ private:
+  void RunFixedSteps();
+  double FrameLength() const;
+
+  ApplicationOptions _options;
+  std::unique_ptr<IClock> _clock;
+  std::unique_ptr<World> _world;
+  std::unique_ptr<SceneManager> _scenes;
+  std::vector<std::shared_ptr<IEngineModule>> _modules;
+  double _lastFrameAt = 0;
+  double _fixedAccumulator = 0;
+  bool _quitRequested = false;
+  bool _paused = false;
+  bool _runInBackground = false;
+  bool _shutDown = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+// Keeps every console line for tests to read back.
+//
+//   auto capture = Engine::CaptureSink::Install();
+//   ...
+//   EXPECT_EQ(capture->Lines(Engine::LogChannel::Error).size(), 1);
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/console/log_sink.h"
+
+namespace Engine {
+
+class CaptureSink final : public ILogSink {
+ public:
+  struct Entry {
+    LogChannel Channel;
+    std::string Line;
+  };
+
+  // Makes a capture the console's sink until the returned object is destroyed.
+  static std::shared_ptr<CaptureSink> Install();
+
+  void Write(LogChannel channel, std::string_view line) override;
+
+  const std::vector<Entry>& Entries() const { return _entries; }
+  std::vector<std::string> Lines() const;
+  std::vector<std::string> Lines(LogChannel channel) const;
+  bool Contains(std::string_view fragment) const;
+  void Clear() { _entries.clear(); }
+
+  ~CaptureSink() override;
+
+ private:
+  std::shared_ptr<ILogSink> _previous;
+  std::vector<Entry> _entries;
+};
+
+}  // namespace Engine

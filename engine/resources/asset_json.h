@@ -1,0 +1,30 @@
+#pragma once
+
+// Fields that hold an asset are written in templates and data files as its resource
+// path: "_explosionTemplate": "Prefabs/Explosion".
+
+#include <memory>
+#include <type_traits>
+
+#include "engine/resources/resources.h"
+#include "engine/serialization/json_codec.h"
+
+namespace Engine {
+
+template <class T>
+struct JsonCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+  static void Write(const std::shared_ptr<T>& asset, Json& out) {
+    out = asset ? Json(asset->GetPath()) : Json(nullptr);
+  }
+  static void Read(const Json& in, std::shared_ptr<T>& asset) {
+    if (in.is_null() || (in.is_string() && in.get<std::string>().empty())) {
+      asset.reset();
+      return;
+    }
+    if (!in.is_string()) Internal::ThrowJsonType(in, "a resource path");
+    asset = Resources::Load<T>(in.get<std::string>());
+    if (!asset) throw JsonError("no " + std::string(TypeName<T>()) + " at '" + in.get<std::string>() + "'");
+  }
+};
+
+}  // namespace Engine

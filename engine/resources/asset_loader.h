@@ -1,0 +1,83 @@
+#pragma once
+
+// How each kind of asset is read from its file. Every kind specialises AssetLoader with
+// the file extensions it reads, whether a file fixes its own type, and a Load function:
+//
+//   template <> struct AssetLoader<Sprite> {
+//     static constexpr std::array<std::string_view, 1> Extensions{".png"};
+//     static std::shared_ptr<Sprite> Load(const AssetFile& file);
+//   };
+//
+// Load returns nullptr when the file holds no asset of that type, and throws for a file
+// it cannot read; the loader reports the error.
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/resources/asset.h"
+#include "engine/resources/data_asset_types.h"
+#include "engine/serialization/json_codec.h"
+
+namespace Engine {
+
+struct AssetFile {
+  std::filesystem::path Path;
+  // The resource path without extension, "Services/Skills/Skill1".
+  std::string ResourcePath;
+};
+
+struct LoadedAsset {
+  std::shared_ptr<Asset> Loaded;
+  // The file names its concrete type ("$type"): it is one asset whatever base type it is
+  // asked for, and no asset of any other type.
+  bool NamesItsType = false;
+};
+
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+template <class T, class Enable = void>
+struct AssetLoader;
+
+template <class T>
+concept LoaderMayNameItsType = requires { requires AssetLoader<T>::MayNameItsType; };
+
+namespace Internal {
+
+// The record of the type `json` names with "$type", or without one, a T read from it.
+template <class T>
+LoadedAsset ReadDataAsset(const Json& json) {
+  if (!json.is_object()) throw JsonError("a data asset must be a JSON object");
+  const auto type = json.find("$type");
+  if (type != json.end()) {
+    if (!type->is_string()) throw JsonError("\"$type\" must be a string");
+    return {DataAssetTypes::Create(type->get<std::string>(), json), true};
+  }
+  if constexpr (std::is_abstract_v<T>) {
+    return {};
+  } else {
+    auto record = std::make_shared<T>();
+    FromJsonValue(json, *record);
+    return {std::move(record), false};
+  }
+}
+
+}  // namespace Internal
+
+template <class T>
+struct AssetLoader<T, std::enable_if_t<std::is_base_of_v<DataAsset, T>>> {
+  static constexpr std::array<std::string_view, 1> Extensions{".json"};
+  static constexpr bool MayNameItsType = true;
+  static LoadedAsset Load(const AssetFile& file) { return Internal::ReadDataAsset<T>(ParseJson(ReadWholeFile(file.Path))); }
+};
+
+template <>
+struct AssetLoader<TextAsset> {
+  static constexpr std::array<std::string_view, 5> Extensions{".txt", ".json", ".csv", ".md", ".bytes"};
+  static LoadedAsset Load(const AssetFile& file) { return {std::make_shared<TextAsset>(ReadWholeFile(file.Path))}; }
+};
+
+}  // namespace Engine

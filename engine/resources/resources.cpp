@@ -1,0 +1,98 @@
+#include "engine/resources/resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/console/console.h"
+
+namespace Engine {
+
+namespace {
+
+struct ResourcesState {
+  std::filesystem::path Root = "resources";
+  std::unordered_map<std::string, std::shared_ptr<Asset>> Loaded;
+};
+
+ResourcesState& State() {
+  static ResourcesState state;
+  return state;
+}
+
+// Resource paths stay inside the root: no absolute paths, no "..".
+bool IsInsideRoot(std::string_view path) {
+  const std::filesystem::path relative(path);
+  if (relative.is_absolute()) return false;
+  return std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+}
+
+std::string ResourcePathOf(const std::filesystem::path& file) {
+  auto relative = std::filesystem::relative(file, State().Root);
+  relative.replace_extension();
+  return relative.generic_string();
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open " + path.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw std::runtime_error("cannot read " + path.string());
+  return text.str();
+}
+
+void Resources::SetRoot(std::filesystem::path root) {
+  State().Root = std::move(root);
+  UnloadAll();
+}
+
+const std::filesystem::path& Resources::GetRoot() { return State().Root; }
+
+void Resources::UnloadAll() { State().Loaded.clear(); }
+
+std::optional<AssetFile> Resources::FindFile(std::string_view path, const std::vector<std::string_view>& extensions) {
+  if (path.empty() || !IsInsideRoot(path)) return std::nullopt;
+  for (const auto extension : extensions) {
+    auto file = State().Root / (std::string(path) + std::string(extension));
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error)) return AssetFile{std::move(file), std::string(path)};
+  }
+  return std::nullopt;
+}
+
+std::vector<AssetFile> Resources::ListFiles(std::string_view folder, const std::vector<std::string_view>& extensions) {
+  std::vector<AssetFile> files;
+  if (!IsInsideRoot(folder)) return files;
+  const auto directory = State().Root / std::string(folder);
+  std::error_code error;
+  if (!std::filesystem::is_directory(directory, error)) return files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory, error)) {
+    if (!entry.is_regular_file()) continue;
+    const auto extension = entry.path().extension().string();
+    if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) continue;
+    files.push_back({entry.path(), ResourcePathOf(entry.path())});
+  }
+  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.Path < b.Path; });
+  return files;
+}
+
+std::shared_ptr<Asset> Resources::FindCached(const std::string& key) {
+  const auto found = State().Loaded.find(key);
+  return found == State().Loaded.end() ? nullptr : found->second;
+}
+
+void Resources::Remember(const std::string& key, std::shared_ptr<Asset> asset, const AssetFile& file) {
+  asset->_path = file.ResourcePath;
+  asset->_name = file.Path.stem().string();
+  State().Loaded[key] = std::move(asset);
+}
+
+void Resources::ReportUnreadable(const AssetFile& file, std::string_view error) {
+  Console::LogError("Resource '" + file.ResourcePath + "' could not be read: " + std::string(error));
+}
+
+}  // namespace Engine

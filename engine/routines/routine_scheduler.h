@@ -1,0 +1,64 @@
+#pragma once
+
+// Runs the timed routines and delayed calls of every component, once per frame after
+// Update. Each routine belongs to a host component and never outlives it.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/routines/routine.h"
+
+namespace Engine {
+
+class Component;
+
+class RoutineScheduler {
+ public:
+  RoutineScheduler();
+  ~RoutineScheduler();
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+  Coroutine Start(Component& host, Routine routine);
+  void Stop(const Coroutine& coroutine);
+  void StopAll(const Component& host);
+  bool IsRunning(const Coroutine& coroutine) const;
+
+  void Invoke(Component& host, float delay, std::function<void()> call);
+  void CancelInvokes(const Component& host);
+
+  // Resumes every routine whose wait is over and makes every due delayed call.
+  void Tick();
+  std::size_t RunningCount() const;
+  // Ends every routine without resuming it.
+  void Clear();
+
+  // Used by the awaitables of routine.h.
+  static void WaitFrame(Routine::Handle leaf);
+  static void WaitSeconds(Routine::Handle leaf, float seconds);
+  static void WaitCondition(Routine::Handle leaf, std::function<bool()> condition);
+  static void EnterChild(Routine::Handle child);
+  // The child just finished; returns what to resume next.
+  static std::coroutine_handle<> LeaveChild(Routine::Handle child);
+  static void Fail(const char* routineName, const std::string& error);
+
+ private:
+  struct Entry;
+  struct DelayedCall;
+
+  void Resume(Entry& entry);
+  bool IsDue(const Entry& entry) const;
+  void Sweep();
+  static Entry& Running();
+
+  std::vector<std::unique_ptr<Entry>> _entries;
+  std::vector<DelayedCall> _calls;
+  std::uint64_t _nextId = 1;
+  static Entry* s_running;
+};
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+// Component types that templates and scenes can name. Each type registers once, in its
+// own .cpp:
+//
+//   ENGINE_COMPONENT(Bomb)
+//
+// Its ENGINE_FIELDS are the fields a template may set.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/type_name.h"
+#include "engine/resources/asset_json.h"
+#include "engine/scene/component.h"
+#include "engine/scene/prefab_json.h"
+#include "engine/scene/ref_json.h"
+#include "engine/serialization/json_codec.h"
+
+namespace Engine {
+
+class ComponentRegistry {
+ public:
+  struct Entry {
+    std::string Name;
+    std::function<std::unique_ptr<Component>()> Create;
+    std::function<void(Component&, const Json&)> ReadFields;
+  };
+
+  static bool Register(Entry entry);
+  static const Entry* Find(std::string_view name);
+
+  template <class T>
+  static bool Register() {
+    return Register(Entry{std::string(TypeName<T>()), [] { return std::unique_ptr<Component>(new T()); },
+                          [](Component& component, const Json& fields) {
+                            if constexpr (Record<T>) FromJsonValue(fields, static_cast<T&>(component));
+                          }});
+  }
+};
+
+#define ENGINE_COMPONENT(Type)                                                                  \
+  namespace {                                                                                   \
+  [[maybe_unused]] const bool ENGINE_CONCAT_(kEngineComponent_, __LINE__) =                     \
+      ::Engine::ComponentRegistry::Register<Type>();                                            \
+  }
+
+}  // namespace Engine

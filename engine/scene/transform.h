@@ -1,0 +1,66 @@
+#pragma once
+
+// Position, rotation and scale of a scene object, relative to its parent.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math/math_types.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+class Transform : public Component {
+ public:
+  Transform() = default;
+
+  Vector3 GetLocalPosition() const { return _localPosition; }
+  void SetLocalPosition(const Vector3& position);
+  Quaternion GetLocalRotation() const { return _localRotation; }
+  void SetLocalRotation(const Quaternion& rotation);
+  Vector3 GetLocalScale() const { return _localScale; }
+  void SetLocalScale(const Vector3& scale);
+
+  Vector3 GetPosition() const;
+  void SetPosition(const Vector3& position);
+  Quaternion GetRotation() const;
+  void SetRotation(const Quaternion& rotation);
+  Vector3 GetLossyScale() const;
+  void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+  Matrix4x4 GetLocalToWorldMatrix() const;
+  Matrix4x4 GetWorldToLocalMatrix() const;
+  Vector3 TransformPoint(const Vector3& local) const;
+  Vector3 InverseTransformPoint(const Vector3& world) const;
+
+  Transform* GetParent() const { return _parent; }
+  // Moves this object under `parent` (or to the scene root for nullptr). With
+  // worldPositionStays the object keeps its place in the world, else its local values.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform& GetRoot();
+  bool IsChildOf(const Transform& ancestor) const;
+
+  std::size_t GetChildCount() const { return _children.size(); }
+  Transform& GetChild(std::size_t index) const { return *_children.at(index); }
+  const std::vector<Transform*>& Children() const { return _children; }
+  // The descendant at a path of child names, "Hand/BombPreview"; nullptr if none.
+  Transform* Find(std::string_view path) const;
+
+  // Set whenever this transform or an ancestor moves; whoever mirrors the pose (a
+  // physics body) clears it after reading.
+  bool HasChanged() const { return _hasChanged; }
+  void SetHasChanged(bool changed) { _hasChanged = changed; }
+
+ private:
+  friend class World;
+  void MarkChanged();
+
+  Vector3 _localPosition{0.0f};
+  Quaternion _localRotation = IdentityRotation();
+  Vector3 _localScale{1.0f};
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+  bool _hasChanged = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,101 @@
+#pragma once
+
+// Owns every scene object and runs the component steps in their fixed order. Objects
+// are kept in creation order, which is also the order of every pass.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/routines/routine_scheduler.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+
+namespace Engine {
+
+class World {
+ public:
+  World();
+  ~World();
+  // The world of the running application.
+  static World& Current();
+  static bool Exists();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // A new object, not yet awake; Awaken runs its steps once its tree is complete.
+  GameObject& CreateGameObject(std::string name, Scene* scene, std::unique_ptr<Transform> transform = nullptr);
+  // Runs Awake (and OnEnable) on the components of `root`'s tree that are active.
+  void Awaken(GameObject& root);
+
+  // Deferred: the object goes at the end of the frame (see FlushDestroyed).
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  // At once: OnDisable, then OnDestroy, for the whole tree, then the objects are gone.
+  void DestroyImmediate(GameObject& object);
+  void FlushDestroyed();
+
+  void RunStarts();
+  void FixedUpdate();
+  void Update();
+  void LateUpdate();
+  void BroadcastApplicationPause(bool isPause);
+  void BroadcastApplicationQuit();
+
+  RoutineScheduler& Routines() { return _routines; }
+
+  Scene& GetPersistentScene() { return *_persistentScene; }
+  Scene* GetActiveScene() const { return _activeScene; }
+  Scene& CreateScene(std::string name);
+  void SetActiveScene(Scene& scene) { _activeScene = &scene; }
+  // Destroys every object of `scene` at once and forgets the scene.
+  void UnloadScene(Scene& scene);
+  // Unloads every scene but the persistent one.
+  void UnloadLoadedScenes();
+  const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
+  void MoveToScene(GameObject& object, Scene& scene);
+
+  std::vector<GameObject*> GetRootObjects(const Scene& scene) const;
+  std::size_t ObjectCount() const;
+
+  // The first live component of type T on an active object, in creation order.
+  template <class T>
+  T* FindFirstObjectByType(bool includeInactive = false) const {
+    for (const auto& object : _objects) {
+      if (!object || object->_destroyRequested) continue;
+      if (!includeInactive && !object->IsActiveInHierarchy()) continue;
+      if (auto* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+
+  // Internal notifications from GameObject and Transform.
+  void OnActivityChanged(GameObject& object, bool wasActiveInHierarchy);
+  void OnComponentAdded(Component& component);
+  void OnEnabledChanged(Component& component);
+  void OnParentChanged(GameObject& object);
+
+ private:
+  void ActivateComponent(Component& component);
+  void DeactivateComponent(Component& component);
+  void DestroyRoots(const Scene& scene);
+  void CollectTree(GameObject& root, std::vector<GameObject*>& out) const;
+  void RemoveComponent(Component& component);
+  void Compact();
+
+  RoutineScheduler _routines;
+  std::vector<std::unique_ptr<GameObject>> _objects;
+  // Awake components in the order they woke; null where one has gone until Compact.
+  std::vector<Component*> _awake;
+  std::vector<Ref<Component>> _pendingStart;
+  std::vector<Ref<GameObject>> _pendingDestroyObjects;
+  std::vector<Ref<Component>> _pendingDestroyComponents;
+  std::vector<std::unique_ptr<Scene>> _scenes;
+  Scene* _persistentScene = nullptr;
+  Scene* _activeScene = nullptr;
+  int _nextSceneHandle = 1;
+  bool _needsCompact = false;
+};
+
+}  // namespace Engine

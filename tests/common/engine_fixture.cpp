@@ -1,0 +1,50 @@
+#include "tests/common/engine_fixture.h"
+
+#include <fstream>
+#include <random>
+
+#include "engine/prefs/player_prefs.h"
+
+namespace Engine::Testing {
+
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+  std::random_device device;
+  const auto base = std::filesystem::temp_directory_path();
+  for (;;) {
+    auto candidate = base / ("kivo-test-" + std::to_string(device()));
+    if (std::filesystem::create_directory(candidate)) return candidate;
+  }
+}
+
+}  // namespace
+
+EngineFixture::EngineFixture() : _root(MakeTemporaryFolder()), _console(CaptureSink::Install()) {
+  std::filesystem::create_directories(ResourcesRoot());
+}
+
+EngineFixture::~EngineFixture() {
+  StopApplication();
+  PlayerPrefs::Close();
+  ::Engine::Console::SetEnabled(true);
+  std::error_code error;
+  std::filesystem::remove_all(_root, error);
+}
+
+void EngineFixture::WriteResource(std::string_view relativePath, std::string_view content) const {
+  const auto path = ResourcesRoot() / std::string(relativePath);
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+Application& EngineFixture::StartApplication(ApplicationOptions options) {
+  options.ResourcesRoot = ResourcesRoot();
+  if (options.DataDirectory.empty()) options.DataDirectory = DataDirectory();
+  _application = std::make_unique<Application>(std::move(options));
+  return *_application;
+}
+
+void EngineFixture::StopApplication() { _application.reset(); }
+
+}  // namespace Engine::Testing

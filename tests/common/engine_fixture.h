@@ -1,0 +1,48 @@
+#pragma once
+
+// A headless application on the virtual clock, with its own resources root and data
+// directory under a fresh temporary folder, and the console captured.
+//
+//   class BombTest : public EngineFixture {};
+//   TEST_F(BombTest, Explodes) {
+//     WriteResource("Prefabs/Bomb.json", R"({"$type": "GameObject", ...})");
+//     StartApplication();
+//     ...
+//   }
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/app/application.h"
+#include "engine/console/console.h"
+#include "engine/console/capture_sink.h"
+
+namespace Engine::Testing {
+
+class EngineFixture : public ::testing::Test {
+ protected:
+  EngineFixture();
+  ~EngineFixture() override;
+
+  // Writes a file under the test's resources root, creating folders.
+  void WriteResource(std::string_view relativePath, std::string_view content) const;
+  // Creates the application; resources written before are visible to it.
+  Application& StartApplication(ApplicationOptions options = {});
+  void StopApplication();
+
+  const std::filesystem::path& Root() const { return _root; }
+  std::filesystem::path ResourcesRoot() const { return _root / "resources"; }
+  std::filesystem::path DataDirectory() const { return _root / "data"; }
+  Application& App() { return *_application; }
+  CaptureSink& Captured() { return *_console; }
+
+ private:
+  std::filesystem::path _root;
+  std::shared_ptr<CaptureSink> _console;
+  std::unique_ptr<Application> _application;
+};
+
+}  // namespace Engine::Testing

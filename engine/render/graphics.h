@@ -1,0 +1,73 @@
+#pragma once
+
+// What the renderer and the UI draw with. Coordinates are screen pixels with the origin
+// at the bottom left and y up, the same space the pointer position and the safe area
+// use. Backends: SDL2 (a window) and null (headless; draws nothing, measures text).
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/math/color.h"
+#include "engine/math/math_types.h"
+
+namespace Engine {
+
+class Font;
+
+// A texture living in the backend.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  virtual int GetWidth() const = 0;
+  virtual int GetHeight() const = 0;
+};
+
+enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+struct TextStyle {
+  const Font* TextFont = nullptr;  // nullptr: the default font
+  float Size = 24.0f;              // pixels
+  Color Tint = Color::White();
+  TextAlignment Alignment = TextAlignment::MiddleCenter;
+  bool Wrap = true;
+};
+
+// A screen rectangle: its bottom-left corner and its size, in pixels.
+struct ScreenRect {
+  Vector2 Min{0.0f};
+  Vector2 Size{0.0f};
+  bool Contains(const Vector2& point) const {
+    return point.x >= Min.x && point.y >= Min.y && point.x <= Min.x + Size.x && point.y <= Min.y + Size.y;
+  }
+};
+
+class IGraphics {
+ public:
+  virtual ~IGraphics() = default;
+
+  // Size of the drawable area in pixels.
+  virtual Vector2 GetScreenSize() const = 0;
+
+  virtual void BeginFrame(const Color& clear) = 0;
+  // A quad with corners in the order bottom-left, bottom-right, top-right, top-left and
+  // their texture coordinates (0..1, origin bottom left). No texture: a plain colour.
+  virtual void DrawQuad(const Texture* texture, const std::array<Vector2, 4>& corners,
+                        const std::array<Vector2, 4>& uvs, const Color& tint) = 0;
+  // Text with colour markup, laid out inside `box`.
+  virtual void DrawText(std::string_view text, const TextStyle& style, const ScreenRect& box) = 0;
+  // Size the text takes on one line (or wrapped to `wrapWidth` when positive).
+  virtual Vector2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth = 0) = 0;
+  virtual void EndFrame() = 0;
+
+  virtual std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) = 0;
+  // Writes the last finished frame as PNG.
+  virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+
+  // The backend of the running application.
+  static IGraphics& Current();
+  static void SetCurrent(std::shared_ptr<IGraphics> graphics);
+};
+
+}  // namespace Engine

@@ -1,1 +1,39 @@
-int main() { return 0; }
+#include <CLI/CLI.hpp>
+
+#include "game/cli/game_runner.h"
+#include "game/cli/launch_options.h"
+#include "game/cli/prefs_command.h"
+
+int main(int argc, char** argv) {
+  App::Cli::LaunchOptions options;
+  options.DataDirectory = App::Cli::DefaultDataDirectory();
+  options.ResourcesRoot = App::Cli::DefaultResourcesRoot();
+
+  CLI::App cli{"Kivo: throw bombs at the walking Zorbels, earn bombs, buy upgrades."};
+  cli.add_flag("--headless", options.Headless, "No window; the clock is virtual and runs as fast as it can");
+  cli.add_option("--frames", options.Frames, "End the run normally after N frames")->check(CLI::PositiveNumber);
+  cli.add_option("--seconds", options.Seconds, "End the run normally after S seconds")->check(CLI::PositiveNumber);
+  cli.add_option("--data-dir", options.DataDirectory, "Where the saved progress lives")->capture_default_str();
+  cli.add_option("--resources", options.ResourcesRoot, "The resources folder")->capture_default_str();
+  cli.add_option("--scene", options.Scene, "Open this scene first instead of the configured one");
+  cli.add_option("--culture", options.Culture, "Number and date formats of this culture, e.g. de-DE");
+
+  std::string prefsAction;
+  std::string prefsKey;
+  auto* prefs = cli.add_subcommand("prefs", "Inspect the preferences store")->fallthrough();
+  prefs->add_option("action", prefsAction, "list, get KEY, delete KEY or clear")
+      ->required()
+      ->check(CLI::IsMember({"list", "get", "delete", "clear"}));
+  prefs->add_option("key", prefsKey, "The key for get and delete");
+
+  CLI11_PARSE(cli, argc, argv);
+
+  if (*prefs) {
+    if ((prefsAction == "get" || prefsAction == "delete") && prefsKey.empty()) {
+      std::fprintf(stderr, "prefs %s needs a KEY\n", prefsAction.c_str());
+      return 2;
+    }
+    return App::Cli::RunPrefsCommand(options.DataDirectory, prefsAction, prefsKey);
+  }
+  return App::Cli::RunGame(options);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/services/debug_settings.h"
+
+namespace Kivo::Services::Factory {
+
+struct FactorySettings final : DebugSettings {};
+
+}  // namespace Kivo::Services::Factory

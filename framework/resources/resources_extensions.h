@@ -1,0 +1,54 @@
+#pragma once
+
+// Settings records and data assets by resource path, with an error line that tells the
+// developer what to create when one is missing:
+//
+//   auto settings = ResourcesExtensions::LoadResources<LoggerSettings>("Kivo/LoggerSettings");
+//   // missing: "Resource file 'Assets/Resources/Kivo/LoggerSettings' not found. Select ..."
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/resources/resources.h"
+#include "framework/services/i_kivo_settings.h"
+
+namespace Kivo::Extensions {
+
+class ResourcesExtensions {
+ public:
+  template <class TResource>
+  static std::shared_ptr<TResource> LoadResources(std::string_view source) {
+    auto resource = Engine::Resources::Load<TResource>(source);
+    if (!resource) ReportMissing("Resource file 'Assets/Resources/", source, IsSettings<TResource>());
+    return resource;
+  }
+
+  template <class TResources>
+  static std::vector<std::shared_ptr<TResources>> LoadResourcesAll(std::string_view source) {
+    auto resources = Engine::Resources::LoadAll<TResources>(source);
+    if (resources.empty()) ReportMissing("Resource files 'Assets/Resources/", source, IsSettings<TResources>());
+    return resources;
+  }
+
+  // A service's settings record; a missing one is reported as above and the service
+  // goes on with the record's defaults.
+  template <class TSettings>
+  static std::shared_ptr<const TSettings> LoadSettings(std::string_view source) {
+    if (auto settings = LoadResources<TSettings>(source)) return settings;
+    return std::make_shared<const TSettings>();
+  }
+
+  static std::string NotFoundMessage(std::string_view prefix, std::string_view source, bool isSettings);
+
+ private:
+  template <class T>
+  static constexpr bool IsSettings() {
+    return std::is_base_of_v<Services::IKivoSettings, T>;
+  }
+  static void ReportMissing(std::string_view prefix, std::string_view source, bool isSettings);
+};
+
+}  // namespace Kivo::Extensions

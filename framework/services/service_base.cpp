@@ -1,0 +1,10 @@
+#include "framework/services/service_base.h"
+
+namespace Kivo::Services {
+
+Engine::Task<> ServiceBase::InitAsync() {
+  Init();
+  co_return;
+}
+
+}  // namespace Kivo::Services

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/bootstrap/project_behaviour_base.h"
+
+namespace App::Scripts::Bootstrap {
+
+// The game's project bootstrap, on the first scene.
+class ProjectBehaviour : public Kivo::Bootstrap::ProjectBehaviourBase {
+ protected:
+  void PostAwake() override;
+};
+
+}  // namespace App::Scripts::Bootstrap

@@ -1,0 +1,71 @@
+#include "game/cli/game_runner.h"
+
+#include <csignal>
+#include <cstdio>
+
+#include "engine/app/application.h"
+#include "engine/app/engine_settings.h"
+#include "engine/console/console.h"
+#include "engine/os/culture_info.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
+
+namespace App::Cli {
+
+namespace {
+
+volatile std::sig_atomic_t s_stopRequested = 0;
+
+void RequestStop(int) { s_stopRequested = 1; }
+
+// Ends the run at its limits, or when Ctrl-C or SIGTERM asked.
+class RunLimit final : public Engine::IEngineModule {
+ public:
+  RunLimit(Engine::Application& application, const LaunchOptions& options)
+      : _application(application), _frames(options.Frames), _seconds(options.Seconds) {}
+
+  void EndFrame() override {
+    const bool framesDone = _frames && Engine::Time::GetFrameCount() >= *_frames;
+    const bool secondsDone = _seconds && Engine::Time::GetRealtimeSinceStartup() >= *_seconds - 1e-9;
+    if (framesDone || secondsDone || s_stopRequested != 0) _application.Quit();
+  }
+
+ private:
+  Engine::Application& _application;
+  std::optional<long> _frames;
+  std::optional<double> _seconds;
+};
+
+}  // namespace
+
+int RunGame(const LaunchOptions& options) {
+  if (!options.Culture.empty()) Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::FromName(options.Culture));
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+
+  Engine::Resources::SetRoot(options.ResourcesRoot);
+  const auto settings = Engine::Resources::Load<Engine::EngineSettings>("EngineSettings");
+  const Engine::EngineSettings defaults;
+  const Engine::EngineSettings& engine = settings ? *settings : defaults;
+
+  Engine::ApplicationOptions applicationOptions;
+  applicationOptions.ResourcesRoot = options.ResourcesRoot;
+  applicationOptions.DataDirectory = options.DataDirectory;
+  applicationOptions.VirtualClock = options.Headless;
+  applicationOptions.TargetFrameRate = engine.TargetFrameRate;
+  applicationOptions.FixedDeltaTime = engine.FixedDeltaTime;
+  Engine::Application application(applicationOptions);
+  application.AddModule(std::make_shared<RunLimit>(application, options));
+
+  const std::string scene = options.Scene.empty() ? engine.FirstScene : options.Scene;
+  if (!Engine::SceneManager::LoadScene(scene)) {
+    Engine::Console::LogError("No scene '" + scene + "' in " + (options.ResourcesRoot / "Scenes").string());
+    return 1;
+  }
+  application.Run();
+  application.Shutdown();
+  return 0;
+}
+
+}  // namespace App::Cli

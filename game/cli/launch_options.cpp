@@ -1,0 +1,21 @@
+#include "game/cli/launch_options.h"
+
+#include <cstdlib>
+
+namespace App::Cli {
+
+std::filesystem::path DefaultDataDirectory() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    return std::filesystem::path(xdg) / "kivo-game";
+  }
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "kivo-game";
+}
+
+std::filesystem::path DefaultResourcesRoot() {
+  std::error_code error;
+  if (std::filesystem::is_directory("resources", error)) return "resources";
+  return KIVO_RESOURCES_DIR;
+}
+
+}  // namespace App::Cli

@@ -1,0 +1,9 @@
+#include "persistence/conversions/enum_extensions.h"
+
+#include "framework/logging/error_line.h"
+
+namespace Kivo::Extensions {
+
+void EnumExtensions::Error(const std::string& msg) { Services::Logger::WriteErrorLine(msg); }
+
+}  // namespace Kivo::Extensions

@@ -1,0 +1,21 @@
+#pragma once
+
+// GZip (RFC 1952) through zlib: one member, nothing before or after it.
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+namespace Kivo::Extensions {
+
+class GzipError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<std::uint8_t> GzipCompress(std::span<const std::uint8_t> data);
+// Throws GzipError for bytes that are not one whole GZip member.
+std::vector<std::uint8_t> GzipDecompress(std::span<const std::uint8_t> bytes);
+
+}  // namespace Kivo::Extensions

@@ -38,6 +38,14 @@ void EngineFixture::WriteResource(std::string_view relativePath, std::string_vie
   std::ofstream(path, std::ios::binary) << content;
 }
 
+void EngineFixture::CopyProjectResources(std::string_view folder) const {
+  const auto source = std::filesystem::path(KIVO_SOURCE_DIR) / "resources" / std::string(folder);
+  const auto target = ResourcesRoot() / std::string(folder);
+  std::filesystem::create_directories(target);
+  std::filesystem::copy(source, target,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
 Application& EngineFixture::StartApplication(ApplicationOptions options) {
   options.ResourcesRoot = ResourcesRoot();
   if (options.DataDirectory.empty()) options.DataDirectory = DataDirectory();

@@ -29,6 +29,8 @@ class EngineFixture : public ::testing::Test {
 
   // Writes a file under the test's resources root, creating folders.
   void WriteResource(std::string_view relativePath, std::string_view content) const;
+  // Copies a folder of the project's own resources (resources/<folder>) into the test's.
+  void CopyProjectResources(std::string_view folder) const;
   // Creates the application; resources written before are visible to it.
   Application& StartApplication(ApplicationOptions options = {});
   void StopApplication();

@@ -200,11 +200,13 @@ class TaskCompletionSource {
     }
   };
 
+  // A named awaiter: GCC 12 destroys a brace-initialised temporary in co_await twice.
   static Task<T> Await(std::shared_ptr<State> state) {
+    Awaiter awaiter{std::move(state)};
     if constexpr (std::is_void_v<T>) {
-      co_await Awaiter{std::move(state)};
+      co_await awaiter;
     } else {
-      co_return co_await Awaiter{std::move(state)};
+      co_return co_await awaiter;
     }
   }
 

@@ -1,11 +1,17 @@
 #include "game/bootstrap/project_behaviour.h"
 
 #include "engine/scene/component_registry.h"
+#include "persistence/preferences/i_preferences_service.h"
 
 namespace App::Scripts::Bootstrap {
 
 void ProjectBehaviour::PostAwake() {
-  Info("Kivo services are ready; the game itself is not built yet", true);
+  // Until the game arrives, the start only proves the services work: it counts launches.
+  auto preferences = GetService<Kivo::Services::Preferences::IPreferencesService>();
+  if (!preferences) return;
+  const int launch = preferences->LoadInt("LaunchCount", 0) + 1;
+  preferences->SaveInt("LaunchCount", launch);
+  Info("Launch " + std::to_string(launch) + ": the services are ready; the game itself is not built yet", true);
 }
 
 ENGINE_COMPONENT(ProjectBehaviour)

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# End-to-end checks of the kivo-game executable. Usage: kivo_game_test.sh KIVO_GAME RESOURCES
+set -euo pipefail
+
+game=$1
+resources=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Two runs on the same data directory keep what the first wrote.
+"$game" --headless --frames 5 --data-dir "$work/data" --resources "$resources" > "$work/run1.log"
+"$game" --headless --frames 5 --data-dir "$work/data" --resources "$resources" > "$work/run2.log"
+[ "$("$game" prefs get LaunchCount --data-dir "$work/data")" = "2" ] || fail "the second run did not see the first run's preferences"
+"$game" prefs list --data-dir "$work/data" | grep -q "^LaunchCount	int	2$" || fail "prefs list"
+"$game" prefs delete LaunchCount --data-dir "$work/data"
+if "$game" prefs get LaunchCount --data-dir "$work/data" 2>/dev/null; then fail "prefs delete"; fi
+
+# With Debug on, the default services start and end in their fixed order.
+cp -r "$resources" "$work/resources"
+sed -i 's/"Debug": false/"Debug": true/' "$work/resources/KivoSettings.json"
+"$game" --headless --frames 5 --data-dir "$work/data" --resources "$work/resources" > "$work/debug.log"
+expected=()
+for step in registered injected initiated "is ready" destroyed "invoke action 'Remove'" remove.; do
+  for service in LoggerService CoroutineRunnerService EventBusService FactoryService PreferencesService; do
+    expected+=("Project service '$service' $step")
+  done
+done
+actual=$(grep -o "Project service '[A-Za-z]*' [a-z' A-Z.]*" "$work/debug.log" | sed -E "s/ Count services.*//; s/(remove\.).*/\1/")
+diff <(printf '%s\n' "${expected[@]}") <(echo "$actual" | sed -E "s/ registered\. *$/ registered/") > "$work/order.diff" ||
+  { cat "$work/order.diff" >&2; fail "service lines out of order"; }
+tail -n 2 "$work/debug.log" | head -n 1 | grep -q "'Service container' removed" || fail "container line"
+tail -n 1 "$work/debug.log" | grep -q "'Project Behaviour' destroyed" || fail "bootstrap line"
+
+# A signal ends the run the same way: every tear-down line is written.
+"$game" --headless --data-dir "$work/data" --resources "$work/resources" > "$work/signal.log" &
+pid=$!
+for _ in $(seq 1 100); do grep -q "is ready" "$work/signal.log" 2>/dev/null && break; sleep 0.05; done
+kill -TERM "$pid"
+wait "$pid" || fail "exit code after SIGTERM"
+tail -n 1 "$work/signal.log" | grep -q "'Project Behaviour' destroyed" || fail "tear-down after SIGTERM"
+
+echo "kivo-game end-to-end: ok"

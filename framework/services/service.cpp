@@ -113,26 +113,21 @@ void Service::SetReady(ServiceType type) {
   }
 }
 
-void Service::UpdateFromBehaviour() {
+template <class Tickable, void (Tickable::*Tick)()>
+void Service::TickPass(Tickable* Registration::*tickable) {
   for (std::size_t i = 0; i < _services.size(); ++i) {
     const auto& entry = _services[i];
-    if (entry.Tickable && entry.Object->IsReady()) entry.Tickable->Tick();
+    if (entry.*tickable && entry.Object->IsReady()) (entry.*tickable->*Tick)();
   }
 }
+
+void Service::UpdateFromBehaviour() { TickPass<ITickable, &ITickable::Tick>(&Registration::Tickable); }
 
 void Service::FixedUpdateFromBehaviour() {
-  for (std::size_t i = 0; i < _services.size(); ++i) {
-    const auto& entry = _services[i];
-    if (entry.FixedTickable && entry.Object->IsReady()) entry.FixedTickable->FixedTick();
-  }
+  TickPass<IFixedTickable, &IFixedTickable::FixedTick>(&Registration::FixedTickable);
 }
 
-void Service::LateUpdateFromBehaviour() {
-  for (std::size_t i = 0; i < _services.size(); ++i) {
-    const auto& entry = _services[i];
-    if (entry.LateTickable && entry.Object->IsReady()) entry.LateTickable->LateTick();
-  }
-}
+void Service::LateUpdateFromBehaviour() { TickPass<ILateTickable, &ILateTickable::LateTick>(&Registration::LateTickable); }
 
 void Service::PauseFromBehaviour(bool isPause) {
   for (std::size_t i = 0; i < _services.size(); ++i) {

@@ -70,6 +70,9 @@ class Service final : public NetKivo, public std::enable_shared_from_this<Servic
     ILateTickable* LateTickable = nullptr;
   };
 
+  // Walks the registry in place and allocates nothing: three of these run every frame.
+  template <class Tickable, void (Tickable::*Tick)()>
+  void TickPass(Tickable* Registration::*tickable);
   void Add(std::shared_ptr<IService> service, RemoveAction remove, ServiceType type);
   void ReportAlreadyRegistered(ServiceType type, const std::string& holder);
   void Inject(ServiceType type);

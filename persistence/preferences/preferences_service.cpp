@@ -34,8 +34,8 @@ void PreferencesService::LogLoad(std::string_view kind, std::string_view key, co
   Debug(fmt::format("Load {} prefs. Key '{}', value '{}'", kind, key, value), _settings->Debug);
 }
 
-template <class Store>
-void PreferencesService::EnsureStored(std::string_view key, Store&& store) {
+template <class StoreDefault>
+void PreferencesService::EnsureStored(std::string_view key, StoreDefault&& store) {
   if (!HasKey(key)) store();
 }
 
@@ -45,46 +45,37 @@ bool PreferencesService::HasKey(std::string_view key) {
   return found;
 }
 
-void PreferencesService::SaveInt(std::string_view key, std::int32_t value) {
+template <class Writer>
+void PreferencesService::Store(std::string_view key, std::string_view kind, const std::string& shown, Writer&& write) {
   if (IsNullOrEmpty(key)) return;
-  PlayerPrefs::SetInt(key, value);
+  write();
   PlayerPrefs::Save();
-  LogSave("int", key, std::to_string(value));
+  LogSave(kind, key, shown);
+}
+
+void PreferencesService::SaveInt(std::string_view key, std::int32_t value) {
+  Store(key, "int", std::to_string(value), [&] { PlayerPrefs::SetInt(key, value); });
 }
 
 void PreferencesService::SaveFloat(std::string_view key, float value) {
-  if (IsNullOrEmpty(key)) return;
-  PlayerPrefs::SetFloat(key, value);
-  PlayerPrefs::Save();
-  LogSave("float", key, FormatInvariant(value));
+  Store(key, "float", FormatInvariant(value), [&] { PlayerPrefs::SetFloat(key, value); });
 }
 
 void PreferencesService::SaveDouble(std::string_view key, double value) {
-  if (IsNullOrEmpty(key)) return;
-  PlayerPrefs::SetString(key, EncodeDouble(value));
-  PlayerPrefs::Save();
-  LogSave("double", key, FormatInvariant(value));
+  Store(key, "double", FormatInvariant(value), [&] { PlayerPrefs::SetString(key, EncodeDouble(value)); });
 }
 
 void PreferencesService::SaveString(std::string_view key, std::string_view value) {
-  if (IsNullOrEmpty(key)) return;
-  PlayerPrefs::SetString(key, value);
-  PlayerPrefs::Save();
-  LogSave("string", key, std::string(value));
+  Store(key, "string", std::string(value), [&] { PlayerPrefs::SetString(key, value); });
 }
 
 void PreferencesService::SaveBool(std::string_view key, bool value) {
-  if (IsNullOrEmpty(key)) return;
-  PlayerPrefs::SetInt(key, Extensions::BoolExtensions::ToIntByBool(value));
-  PlayerPrefs::Save();
-  LogSave("bool", key, FormatInvariant(value));
+  Store(key, "bool", FormatInvariant(value),
+        [&] { PlayerPrefs::SetInt(key, Extensions::BoolExtensions::ToIntByBool(value)); });
 }
 
 void PreferencesService::SaveText(std::string_view key, const std::string& text, std::string_view kind) {
-  if (IsNullOrEmpty(key)) return;
-  PlayerPrefs::SetString(key, text);
-  PlayerPrefs::Save();
-  LogSave(kind, key, text);
+  Store(key, kind, text, [&] { PlayerPrefs::SetString(key, text); });
 }
 
 std::int32_t PreferencesService::LoadInt(std::string_view key, std::int32_t defaultValue) {

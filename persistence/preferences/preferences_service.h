@@ -38,9 +38,12 @@ class PreferencesService final : public ServiceBase, public IPreferencesService 
  private:
   bool IsNullOrEmpty(std::string_view key);
   void LogSave(std::string_view kind, std::string_view key, const std::string& value);
+  // The steps of every write: key guard, the write itself, flush, debug line.
+  template <class Writer>
+  void Store(std::string_view key, std::string_view kind, const std::string& shown, Writer&& write);
   // HasKey, and when the key is missing, `store` with the default first.
-  template <class Store>
-  void EnsureStored(std::string_view key, Store&& store);
+  template <class StoreDefault>
+  void EnsureStored(std::string_view key, StoreDefault&& store);
 
   const std::string _sourceSettings = "Kivo/PreferencesSettings";
   std::shared_ptr<const PreferencesSettings> _settings;

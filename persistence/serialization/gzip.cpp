@@ -37,47 +37,47 @@ void CheckSize(std::size_t size) {
   if (size > std::numeric_limits<uInt>::max()) throw GzipError("data too large");
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> GzipCompress(std::span<const std::uint8_t> data) {
-  CheckSize(data.size());
-  Deflater deflater;
-  auto& stream = deflater.Stream;
-  stream.next_in = const_cast<Bytef*>(data.data());
-  stream.avail_in = static_cast<uInt>(data.size());
+// Feeds `input` through `stream` chunk by chunk; `step` runs zlib once and tells whether
+// the stream has ended.
+template <class Step>
+std::vector<std::uint8_t> Pump(z_stream& stream, std::span<const std::uint8_t> input, Step&& step) {
+  CheckSize(input.size());
+  stream.next_in = const_cast<Bytef*>(input.data());
+  stream.avail_in = static_cast<uInt>(input.size());
   std::vector<std::uint8_t> out;
-  int status = Z_OK;
-  while (status != Z_STREAM_END) {
+  for (bool ended = false; !ended;) {
     const std::size_t used = out.size();
     out.resize(used + kChunk);
     stream.next_out = out.data() + used;
     stream.avail_out = static_cast<uInt>(kChunk);
-    status = deflate(&stream, Z_FINISH);
-    if (status == Z_STREAM_ERROR) throw GzipError("compression failed");
+    ended = step();
     out.resize(used + kChunk - stream.avail_out);
   }
   return out;
 }
 
+}  // namespace
+
+std::vector<std::uint8_t> GzipCompress(std::span<const std::uint8_t> data) {
+  Deflater deflater;
+  auto& stream = deflater.Stream;
+  return Pump(stream, data, [&stream] {
+    const int status = deflate(&stream, Z_FINISH);
+    if (status == Z_STREAM_ERROR) throw GzipError("compression failed");
+    return status == Z_STREAM_END;
+  });
+}
+
 std::vector<std::uint8_t> GzipDecompress(std::span<const std::uint8_t> bytes) {
-  CheckSize(bytes.size());
   Inflater inflater;
   auto& stream = inflater.Stream;
-  stream.next_in = const_cast<Bytef*>(bytes.data());
-  stream.avail_in = static_cast<uInt>(bytes.size());
-  std::vector<std::uint8_t> out;
-  int status = Z_OK;
-  while (status != Z_STREAM_END) {
-    const std::size_t used = out.size();
-    out.resize(used + kChunk);
-    stream.next_out = out.data() + used;
-    stream.avail_out = static_cast<uInt>(kChunk);
-    status = inflate(&stream, Z_NO_FLUSH);
-    out.resize(used + kChunk - stream.avail_out);
-    if (status == Z_STREAM_END) break;
+  auto out = Pump(stream, bytes, [&stream] {
+    const int status = inflate(&stream, Z_NO_FLUSH);
+    if (status == Z_STREAM_END) return true;
     if (status != Z_OK) throw GzipError(std::string("not a GZip member: ") + (stream.msg ? stream.msg : "bad data"));
     if (stream.avail_in == 0 && stream.avail_out != 0) throw GzipError("not a GZip member: truncated");
-  }
+    return false;
+  });
   if (stream.avail_in != 0) throw GzipError("bytes after the GZip member");
   return out;
 }

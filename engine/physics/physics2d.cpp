@@ -79,6 +79,8 @@ void Physics2D::SetGravity(const Vector2& gravity) {
   for (b2Body* body = _world->GetBodyList(); body != nullptr; body = body->GetNext()) body->SetAwake(true);
 }
 
+std::size_t Physics2D::GetBodyCount() const { return static_cast<std::size_t>(_world->GetBodyCount()); }
+
 b2Body* Physics2D::CreateBody(const b2BodyDef& definition) { return _world->CreateBody(&definition); }
 
 b2Body* Physics2D::CreateStaticBody(const BodyPose& pose) {

@@ -23,6 +23,7 @@
 // explosion on a static or kinematic body hits every kinematic character it overlaps
 // in the same step. Two static colliders never report each other.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,8 @@ class Physics2D final : public IEngineModule {
 
   Vector2 GetGravity() const;
   void SetGravity(const Vector2& gravity);
+  // Bodies in the world: one per rigidbody in it and per static collider.
+  std::size_t GetBodyCount() const;
 
   void FixedStep(float seconds) override;
 

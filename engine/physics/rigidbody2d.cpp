@@ -61,6 +61,7 @@ float Rigidbody2D::GetAngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+  if (FreezeRotation) return;
   if (_body) {
     _body->SetAngularVelocity(glm::radians(degreesPerSecond));
   } else {
@@ -89,6 +90,8 @@ float Rigidbody2D::GetRotation() const {
 
 float Rigidbody2D::GetMass() const { return _body ? _body->GetMass() : Mass; }
 
+bool Rigidbody2D::IsSleeping() const { return _body != nullptr && !_body->IsAwake(); }
+
 void Rigidbody2D::OnEnable() {
   Physics2D* physics = Physics2D::ForComponent(*this);
   if (physics == nullptr) return;
@@ -98,7 +101,7 @@ void Rigidbody2D::OnEnable() {
   definition.position = pose.Position;
   definition.angle = pose.Angle;
   definition.linearVelocity = ToB2(LinearVelocity);
-  definition.angularVelocity = glm::radians(AngularVelocity);
+  definition.angularVelocity = FreezeRotation ? 0.0f : glm::radians(AngularVelocity);
   definition.gravityScale = GravityScale;
   definition.fixedRotation = FreezeRotation;
   _physics = physics;
@@ -147,10 +150,14 @@ void Rigidbody2D::ApplyMass() {
   _body->ResetMassData();
   b2MassData data;
   _body->GetMassData(&data);
-  if (Mass <= 0.0f || data.mass <= 0.0f) return;
-  data.I *= Mass / data.mass;
-  data.mass = Mass;
+  // Box2D leaves a body without shapes massless, which gravity cannot move.
+  const float shapesMass = data.mass;
+  const float mass = Mass > 0.0f ? Mass : shapesMass > 0.0f ? shapesMass : 1.0f;
+  data.I = shapesMass > 0.0f ? data.I * (mass / shapesMass) : 0.0f;
+  data.mass = mass;
   _body->SetMassData(&data);
+  // What it rests on may have changed.
+  _body->SetAwake(true);
 }
 
 void Rigidbody2D::FollowTransform(float seconds) {

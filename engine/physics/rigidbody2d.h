@@ -40,7 +40,7 @@ class Rigidbody2D : public Component {
 
   Vector2 GetVelocity() const;
   void SetVelocity(const Vector2& velocity);
-  // Degrees per second, counter-clockwise.
+  // Degrees per second, counter-clockwise; a body with FreezeRotation keeps 0.
   float GetAngularVelocity() const;
   void SetAngularVelocity(float degreesPerSecond);
   // A force (newtons, over the next step) or an impulse (at once) through the centre of
@@ -53,6 +53,8 @@ class Rigidbody2D : public Component {
   float GetRotation() const;
   float GetMass() const;
   bool IsInWorld() const { return _body != nullptr; }
+  // At rest long enough for Box2D to stop simulating it, until something touches it.
+  bool IsSleeping() const;
 
  protected:
   void OnEnable() override;

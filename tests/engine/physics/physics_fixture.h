@@ -35,6 +35,8 @@ class CollisionRecorder : public Component {
   ENGINE_FIELDS(DestroyWhatItHits)
 
   std::vector<std::string> Others() const;
+  // Fixed steps taken since it started.
+  int Steps() const { return _steps; }
 
  protected:
   void FixedUpdate() override { ++_steps; }

@@ -26,8 +26,6 @@ bool BodyPose::IsNear(const BodyPose& other) const {
          std::abs(AngleDelta(Angle, other.Angle)) <= kRelativeTolerance;
 }
 
-float AngleDelta(float from, float to) {
-  return std::remainder(to - from, 2.0f * b2_pi);
-}
+float AngleDelta(float from, float to) { return std::remainder(to - from, 2.0f * b2_pi); }
 
 }  // namespace Engine

@@ -21,7 +21,9 @@ constexpr float kMinimumSize = b2_linearSlop;
 constexpr float kPlacementTolerance = 1e-4f;
 
 bool IsNear(const ShapePlacement& a, const ShapePlacement& b) {
-  const auto near = [](float x, float y) { return std::abs(x - y) <= kPlacementTolerance * std::max(1.0f, std::abs(x)); };
+  const auto near = [](float x, float y) {
+    return std::abs(x - y) <= kPlacementTolerance * std::max(1.0f, std::abs(x));
+  };
   return near(a.Center.x, b.Center.x) && near(a.Center.y, b.Center.y) && near(a.Scale.x, b.Scale.x) &&
          near(a.Scale.y, b.Scale.y) && std::abs(AngleDelta(a.Angle, b.Angle)) <= kPlacementTolerance;
 }

@@ -9,9 +9,7 @@ namespace Engine {
 
 namespace {
 
-Collider2D& ColliderOf(b2Fixture& fixture) {
-  return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
-}
+Collider2D& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer); }
 
 b2AABB TightBounds(const b2Fixture& fixture) {
   b2AABB bounds;

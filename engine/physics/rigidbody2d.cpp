@@ -190,8 +190,8 @@ void Rigidbody2D::AfterStep() {
   }
   const bool moves = _body->GetType() == b2_dynamicBody
                          ? _body->IsAwake()
-                         : _body->GetType() == b2_kinematicBody &&
-                               (_body->GetLinearVelocity().LengthSquared() > 0.0f || _body->GetAngularVelocity() != 0.0f);
+                         : _body->GetType() == b2_kinematicBody && (_body->GetLinearVelocity().LengthSquared() > 0.0f ||
+                                                                    _body->GetAngularVelocity() != 0.0f);
   if (moves) WritePoseToTransform();
 }
 

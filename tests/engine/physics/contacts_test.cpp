@@ -169,14 +169,14 @@ TEST_P(ExplosionTest, HandlersMayDestroyWhatTheyHitAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, ExplosionTest,
-    ::testing::Values(
-        ExplosionCase{"StaticTrigger", R"({"$type": "CircleCollider2D", "Radius": 2, "IsTrigger": true})"},
-        ExplosionCase{"StaticSolid", R"({"$type": "CircleCollider2D", "Radius": 2})"},
-        ExplosionCase{"KinematicTrigger", R"({"$type": "Rigidbody2D", "BodyType": "Kinematic"},
+    ::testing::Values(ExplosionCase{"StaticTrigger",
+                                    R"({"$type": "CircleCollider2D", "Radius": 2, "IsTrigger": true})"},
+                      ExplosionCase{"StaticSolid", R"({"$type": "CircleCollider2D", "Radius": 2})"},
+                      ExplosionCase{"KinematicTrigger", R"({"$type": "Rigidbody2D", "BodyType": "Kinematic"},
                                              {"$type": "CircleCollider2D", "Radius": 2, "IsTrigger": true})"},
-        ExplosionCase{"KinematicSolid", R"({"$type": "Rigidbody2D", "BodyType": "Kinematic"},
+                      ExplosionCase{"KinematicSolid", R"({"$type": "Rigidbody2D", "BodyType": "Kinematic"},
                                            {"$type": "CircleCollider2D", "Radius": 2})"},
-        ExplosionCase{"DynamicTrigger", R"({"$type": "Rigidbody2D", "GravityScale": 0},
+                      ExplosionCase{"DynamicTrigger", R"({"$type": "Rigidbody2D", "GravityScale": 0},
                                            {"$type": "CircleCollider2D", "Radius": 2, "IsTrigger": true})"}),
     CaseName());
 

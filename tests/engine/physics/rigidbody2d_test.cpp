@@ -27,7 +27,6 @@ class Thruster : public Component {
 };
 ENGINE_COMPONENT(Thruster)
 
-
 using RigidbodyTest = PhysicsFixture;
 
 struct MotionCase {
@@ -62,15 +61,15 @@ TEST_P(RigidbodyMotionTest, TemplateFieldsSetTheStartingMotion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, RigidbodyMotionTest,
-    ::testing::Values(MotionCase{"Defaults", "", {0, 0}, 1, 0},
-                      MotionCase{"NoGravity", R"(, "GravityScale": 0)", {0, 0}, 0, 0},
-                      MotionCase{"HalfGravity", R"(, "GravityScale": 0.5)", {0, 0}, 0.5f, 0},
-                      MotionCase{"StartVelocity", R"(, "GravityScale": 0, "LinearVelocity": [2, 1])", {2, 1}, 0, 0},
-                      MotionCase{"Spinning", R"(, "GravityScale": 0, "AngularVelocity": 90)", {0, 0}, 0, 90},
-                      MotionCase{"FrozenRotation", R"(, "GravityScale": 0, "AngularVelocity": 90, "FreezeRotation": true)",
-                                 {0, 0}, 0, 0},
-                      MotionCase{"KinematicCruise", R"(, "BodyType": "Kinematic", "LinearVelocity": [2, 0])", {2, 0}, 0, 0},
-                      MotionCase{"Static", R"(, "BodyType": "Static", "LinearVelocity": [2, 0])", {0, 0}, 0, 0}),
+    ::testing::Values(
+        MotionCase{"Defaults", "", {0, 0}, 1, 0}, MotionCase{"NoGravity", R"(, "GravityScale": 0)", {0, 0}, 0, 0},
+        MotionCase{"HalfGravity", R"(, "GravityScale": 0.5)", {0, 0}, 0.5f, 0},
+        MotionCase{"StartVelocity", R"(, "GravityScale": 0, "LinearVelocity": [2, 1])", {2, 1}, 0, 0},
+        MotionCase{"Spinning", R"(, "GravityScale": 0, "AngularVelocity": 90)", {0, 0}, 0, 90},
+        MotionCase{
+            "FrozenRotation", R"(, "GravityScale": 0, "AngularVelocity": 90, "FreezeRotation": true)", {0, 0}, 0, 0},
+        MotionCase{"KinematicCruise", R"(, "BodyType": "Kinematic", "LinearVelocity": [2, 0])", {2, 0}, 0, 0},
+        MotionCase{"Static", R"(, "BodyType": "Static", "LinearVelocity": [2, 0])", {0, 0}, 0, 0}),
     CaseName());
 
 struct MassCase {
@@ -102,10 +101,11 @@ TEST_P(RigidbodyMassTest, ForcesAndImpulsesMoveTheMassGiven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Masses, RigidbodyMassTest,
-    ::testing::Values(MassCase{"GivenMass", R"({"$type": "Rigidbody2D", "Mass": 2}, {"$type": "BoxCollider2D", "Size": [3, 3]})", 2},
-                      MassCase{"DefaultMass", R"({"$type": "Rigidbody2D"}, {"$type": "CircleCollider2D", "Radius": 2})", 1},
-                      MassCase{"FromArea", R"({"$type": "Rigidbody2D", "Mass": 0}, {"$type": "BoxCollider2D", "Size": [2, 2]})", 4},
-                      MassCase{"NoShape", R"({"$type": "Rigidbody2D", "Mass": 0})", 1}),
+    ::testing::Values(
+        MassCase{"GivenMass", R"({"$type": "Rigidbody2D", "Mass": 2}, {"$type": "BoxCollider2D", "Size": [3, 3]})", 2},
+        MassCase{"DefaultMass", R"({"$type": "Rigidbody2D"}, {"$type": "CircleCollider2D", "Radius": 2})", 1},
+        MassCase{"FromArea", R"({"$type": "Rigidbody2D", "Mass": 0}, {"$type": "BoxCollider2D", "Size": [2, 2]})", 4},
+        MassCase{"NoShape", R"({"$type": "Rigidbody2D", "Mass": 0})", 1}),
     CaseName());
 
 struct MoveCase {
@@ -239,24 +239,30 @@ class ColliderScaleTest : public RigidbodyTest, public ::testing::WithParamInter
 TEST_P(ColliderScaleTest, CollidersFollowTheWorldScale) {
   Spawn(kGround);
   GameObject* spawned = Spawn(GetParam().Object);
-  GameObject* body = spawned->GetComponent<Rigidbody2D>() ? spawned : &spawned->GetTransform().GetChild(0).GetGameObject();
+  GameObject* body =
+      spawned->GetComponent<Rigidbody2D>() ? spawned : &spawned->GetTransform().GetChild(0).GetGameObject();
   App().Advance(3.0);
   EXPECT_NEAR(PositionOf(body).y, GetParam().RestingHeight, 0.02f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ColliderScaleTest,
-    ::testing::Values(
-        ScaleCase{"Circle", R"({"transform": {"position": [0, 4, 0], "scale": [2, 2, 1]},
-          "components": [{"$type": "Rigidbody2D"}, {"$type": "CircleCollider2D"}]})", 1.5f},
-        ScaleCase{"CircleTakesTheLargerScale", R"({"transform": {"position": [0, 4, 0], "scale": [3, 1, 1]},
-          "components": [{"$type": "Rigidbody2D"}, {"$type": "CircleCollider2D"}]})", 2.0f},
-        ScaleCase{"Box", R"({"transform": {"position": [0, 4, 0], "scale": [2, 3, 1]},
-          "components": [{"$type": "Rigidbody2D"}, {"$type": "BoxCollider2D"}]})", 2.0f},
-        ScaleCase{"ScaledOffset", R"({"transform": {"position": [0, 4, 0], "scale": [1, 2, 1]},
-          "components": [{"$type": "Rigidbody2D"}, {"$type": "BoxCollider2D", "Offset": [0, 1]}]})", -0.5f},
-        ScaleCase{"UnderAScaledParent", R"({"transform": {"position": [0, 4, 0], "scale": [0.5, 0.5, 1]},
-          "children": [{"components": [{"$type": "Rigidbody2D"}, {"$type": "CircleCollider2D"}]}]})", 0.75f}),
+    ::testing::Values(ScaleCase{"Circle", R"({"transform": {"position": [0, 4, 0], "scale": [2, 2, 1]},
+          "components": [{"$type": "Rigidbody2D"}, {"$type": "CircleCollider2D"}]})",
+                                1.5f},
+                      ScaleCase{"CircleTakesTheLargerScale",
+                                R"({"transform": {"position": [0, 4, 0], "scale": [3, 1, 1]},
+          "components": [{"$type": "Rigidbody2D"}, {"$type": "CircleCollider2D"}]})",
+                                2.0f},
+                      ScaleCase{"Box", R"({"transform": {"position": [0, 4, 0], "scale": [2, 3, 1]},
+          "components": [{"$type": "Rigidbody2D"}, {"$type": "BoxCollider2D"}]})",
+                                2.0f},
+                      ScaleCase{"ScaledOffset", R"({"transform": {"position": [0, 4, 0], "scale": [1, 2, 1]},
+          "components": [{"$type": "Rigidbody2D"}, {"$type": "BoxCollider2D", "Offset": [0, 1]}]})",
+                                -0.5f},
+                      ScaleCase{"UnderAScaledParent", R"({"transform": {"position": [0, 4, 0], "scale": [0.5, 0.5, 1]},
+          "children": [{"components": [{"$type": "Rigidbody2D"}, {"$type": "CircleCollider2D"}]}]})",
+                                0.75f}),
     CaseName());
 
 TEST_F(RigidbodyTest, ScalingTheTransformReshapesTheLiveCollider) {

@@ -18,8 +18,7 @@ void BoxCollider2D::Awake() { Size = {CheckedSize(Size.x, "Size.x"), CheckedSize
 void BoxCollider2D::WriteShape(const ShapePlacement& placement, ColliderShape& shape) const {
   const Vector2 half = 0.5f * Size * placement.Scale;
   b2PolygonShape box;
-  box.SetAsBox(std::max(half.x, b2_linearSlop), std::max(half.y, b2_linearSlop), ToB2(placement.Center),
-               placement.Angle);
+  box.SetAsBox(std::max(half.x, kMinimumSize), std::max(half.y, kMinimumSize), ToB2(placement.Center), placement.Angle);
   shape.Shape = box;
 }
 

@@ -18,7 +18,7 @@ void CircleCollider2D::Awake() { Radius = CheckedSize(Radius, "Radius"); }
 void CircleCollider2D::WriteShape(const ShapePlacement& placement, ColliderShape& shape) const {
   b2CircleShape circle;
   circle.m_p = ToB2(placement.Center);
-  circle.m_radius = std::max(Radius * std::max(placement.Scale.x, placement.Scale.y), b2_linearSlop);
+  circle.m_radius = std::max(Radius * std::max(placement.Scale.x, placement.Scale.y), kMinimumSize);
   shape.Shape = circle;
 }
 

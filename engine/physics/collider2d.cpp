@@ -16,8 +16,6 @@ namespace Engine {
 
 namespace {
 
-// Smallest size a shape gets: below Box2D's linear slop a polygon has no usable area.
-constexpr float kMinimumSize = b2_linearSlop;
 constexpr float kPlacementTolerance = 1e-4f;
 
 bool IsNear(const ShapePlacement& a, const ShapePlacement& b) {

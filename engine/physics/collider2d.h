@@ -49,6 +49,9 @@ class Collider2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Smallest size a shape gets (Box2D's linear slop): a smaller polygon has no usable area.
+  static constexpr float kMinimumSize = 0.005f;
+
   // Reshapes the live fixture after a size of the derived collider changed.
   void UpdateShape();
   // A usable size: non-positive values are reported and replaced by a tiny one.

@@ -16,7 +16,11 @@ namespace Engine {
 
 namespace {
 
-Physics2D* s_current = nullptr;
+// Live worlds, newest last: the newest is the current one.
+std::vector<Physics2D*>& Worlds() {
+  static std::vector<Physics2D*> worlds;
+  return worlds;
+}
 
 constexpr int32 kVelocityIterations = 8;
 constexpr int32 kPositionIterations = 3;
@@ -46,13 +50,13 @@ Physics2D::Physics2D()
       _kinematicContacts(std::make_unique<KinematicContactTracker>()),
       _world(std::make_unique<b2World>(kDefaultGravity)) {
   _world->SetContactListener(_contacts.get());
-  s_current = this;
+  Worlds().push_back(this);
 }
 
 Physics2D::~Physics2D() {
   for (Rigidbody2D* rigidbody : _rigidbodies) rigidbody->Release();
   for (Collider2D* collider : _colliders) collider->Release();
-  if (s_current == this) s_current = nullptr;
+  std::erase(Worlds(), this);
 }
 
 Physics2D& Physics2D::Install(Application& application) {
@@ -61,14 +65,15 @@ Physics2D& Physics2D::Install(Application& application) {
   return *physics;
 }
 
-Physics2D* Physics2D::Current() { return s_current; }
+Physics2D* Physics2D::Current() { return Worlds().empty() ? nullptr : Worlds().back(); }
 
 Physics2D* Physics2D::ForComponent(const Component& component) {
-  if (s_current == nullptr) {
+  Physics2D* current = Current();
+  if (current == nullptr) {
     Console::LogWarning(ClassName(component) + " on '" + component.GetName() +
                         "' stays out of physics: no Physics2D is installed");
   }
-  return s_current;
+  return current;
 }
 
 Vector2 Physics2D::GetGravity() const { return ToVector2(_world->GetGravity()); }

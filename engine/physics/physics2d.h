@@ -57,7 +57,7 @@ class Physics2D final : public IEngineModule {
 
   // Adds a new world to the application's modules; it becomes the current one.
   static Physics2D& Install(Application& application);
-  // The world components join; nullptr when none is installed.
+  // The world components join: the newest one alive; nullptr when there is none.
   static Physics2D* Current();
 
   Vector2 GetGravity() const;

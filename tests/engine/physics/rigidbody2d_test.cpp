@@ -287,22 +287,26 @@ TEST_F(RigidbodyTest, NonPositiveSizesAreReportedAndMadeTiny) {
   App().Advance(0.1);
 }
 
-TEST_F(RigidbodyTest, ObjectsOutlivingTheirWorldAreLeftOutOfIt) {
+TEST_F(RigidbodyTest, ObjectsOutlivingTheirWorldLeaveItAndJoinTheNextCurrentOne) {
   GameObject* ball = nullptr;
   {
     Physics2D local;
+    EXPECT_EQ(Physics2D::Current(), &local);
     ball = Spawn(R"({"name": "Ball", "components": [{"$type": "Rigidbody2D"}, {"$type": "CircleCollider2D"}]})");
     EXPECT_EQ(local.GetBodyCount(), 1u);
-    EXPECT_TRUE(ball->GetComponent<CircleCollider2D>()->IsInWorld());
+    EXPECT_EQ(Physics().GetBodyCount(), 0u);
   }
+  EXPECT_EQ(Physics2D::Current(), &Physics());
   EXPECT_FALSE(ball->GetComponent<Rigidbody2D>()->IsInWorld());
   EXPECT_FALSE(ball->GetComponent<CircleCollider2D>()->IsInWorld());
+  App().Advance(0.1);
+
   ball->SetActive(false);
   ball->SetActive(true);
-  EXPECT_TRUE(Captured().Contains("Rigidbody2D on 'Ball' stays out of physics: no Physics2D is installed"));
-  App().Advance(0.1);
-  Destroy(*ball);
-  App().RunFrame();
+  EXPECT_TRUE(ball->GetComponent<CircleCollider2D>()->IsInWorld());
+  EXPECT_EQ(Physics().GetBodyCount(), 1u);
+  App().Advance(0.5);
+  EXPECT_LT(PositionOf(ball).y, -0.5f);
 }
 
 class NoPhysicsTest : public EngineFixture {};

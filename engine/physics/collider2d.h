@@ -6,7 +6,8 @@
 // its placement relative to the body, whenever the transform changes.
 //
 // A disabled collider is out of the world and touches nothing; enabling it puts it
-// back. Triggers (IsTrigger) push nothing; the start of their overlap is reported like
+// back. Reparenting does not move a collider onto another rigidbody's body: disable
+// and enable it for that. Triggers (IsTrigger) push nothing; the start of their overlap is reported like
 // any contact, through OnCollisionEnter2D, once per overlap (see Physics2D).
 
 #include <string_view>

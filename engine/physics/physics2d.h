@@ -16,8 +16,9 @@
 //   3. moving bodies write their pose back to their transforms (x and y, keeping z;
 //      the turn about z), which leaves the transforms unflagged.
 //   4. every contact that began in the step is dispatched: OnCollisionEnter2D runs on
-//      every component of both objects (and of an attached rigidbody's object, when
-//      that is another one). Triggers report the start of an overlap the same way.
+//      every component of both objects, enabled or not (and of an attached rigidbody's
+//      object, when that is another one). Triggers report the start of an overlap the
+//      same way. A pair of colliders is reported once per step.
 // Box2D never lets two non-dynamic bodies touch; this world follows the overlaps of
 // kinematic bodies with kinematic and static ones itself and reports them alike, so an
 // explosion on a static or kinematic body hits every kinematic character it overlaps

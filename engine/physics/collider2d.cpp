@@ -1,0 +1,143 @@
+#include "engine/physics/collider2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/console/console.h"
+#include "engine/core/type_name.h"
+#include "engine/physics/body_pose.h"
+#include "engine/physics/collider_shape.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/scene/game_object.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float kPlacementTolerance = 1e-4f;
+
+bool IsNear(const ShapePlacement& a, const ShapePlacement& b) {
+  const auto near = [](float x, float y) {
+    return std::abs(x - y) <= kPlacementTolerance * std::max(1.0f, std::abs(x));
+  };
+  return near(a.Center.x, b.Center.x) && near(a.Center.y, b.Center.y) && near(a.Scale.x, b.Scale.x) &&
+         near(a.Scale.y, b.Scale.y) && std::abs(AngleDelta(a.Angle, b.Angle)) <= kPlacementTolerance;
+}
+
+}  // namespace
+
+void Collider2D::SetOffset(const Vector2& offset) {
+  Offset = offset;
+  UpdateShape();
+}
+
+void Collider2D::SetIsTrigger(bool isTrigger) {
+  IsTrigger = isTrigger;
+  if (_fixture) _fixture->SetSensor(isTrigger);
+}
+
+void Collider2D::OnEnable() { Attach(); }
+
+void Collider2D::OnDisable() { Detach(); }
+
+float Collider2D::CheckedSize(float value, std::string_view field) const {
+  if (value > 0.0f) return value;
+  Console::LogWarning(ClassName(*this) + " on '" + GetName() + "': " + std::string(field) + " " +
+                      std::to_string(value) + " is not positive; using " + std::to_string(kMinimumSize));
+  return kMinimumSize;
+}
+
+Rigidbody2D* Collider2D::FindRigidbody(const Physics2D& physics) const {
+  for (const GameObject* node = &GetGameObject(); node != nullptr; node = node->ParentObject()) {
+    Rigidbody2D* rigidbody = node->GetComponent<Rigidbody2D>();
+    if (rigidbody != nullptr && rigidbody->_body != nullptr && rigidbody->_physics == &physics) return rigidbody;
+  }
+  return nullptr;
+}
+
+ShapePlacement Collider2D::ComputePlacement() const {
+  const Transform& own = GetTransform();
+  const BodyPose frame = BodyPose::Of(_rigidbody ? _rigidbody->GetTransform() : own);
+  const Vector3 center = own.TransformPoint(Vector3(Offset, 0.0f));
+  const b2Vec2 local = b2MulT(b2Rot(frame.Angle), b2Vec2(center.x, center.y) - frame.Position);
+  const Vector3 scale = own.GetLossyScale();
+  return {ToVector2(local), AngleDelta(frame.Angle, BodyPose::Of(own).Angle), {std::abs(scale.x), std::abs(scale.y)}};
+}
+
+void Collider2D::Attach() {
+  if (_fixture) return;
+  Physics2D* physics = Physics2D::ForComponent(*this);
+  if (physics == nullptr) return;
+  _physics = physics;
+  _rigidbody = FindRigidbody(*physics);
+  b2Body* body = _rigidbody ? _rigidbody->_body : (_ownBody = physics->CreateStaticBody(BodyPose::Of(GetTransform())));
+  _placement = ComputePlacement();
+  ColliderShape shape;
+  WriteShape(_placement, shape);
+  b2FixtureDef definition;
+  definition.shape = &shape.Get();
+  definition.density = 1.0f;
+  definition.isSensor = IsTrigger;
+  definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  _fixture = body->CreateFixture(&definition);
+  physics->Add(*this);
+  physics->MarkMoved(*this);
+  if (_rigidbody) _rigidbody->ApplyMass();
+}
+
+void Collider2D::Detach() {
+  if (!_fixture) return;
+  _physics->Remove(*this);
+  _physics->DestroyFixture(*_fixture);
+  _fixture = nullptr;
+  if (_ownBody) {
+    _physics->DestroyBody(*_ownBody);
+    _ownBody = nullptr;
+  } else if (_rigidbody) {
+    _rigidbody->ApplyMass();
+  }
+  _physics = nullptr;
+  _rigidbody = nullptr;
+}
+
+void Collider2D::Reattach() {
+  if (!_fixture || FindRigidbody(*_physics) == _rigidbody) return;
+  Detach();
+  Attach();
+}
+
+void Collider2D::UpdateShape() {
+  if (!_fixture) return;
+  _placement = ComputePlacement();
+  ColliderShape shape;
+  WriteShape(_placement, shape);
+  shape.CopyInto(*_fixture->GetShape());
+  // Setting the pose it already has refreshes the body's broad-phase bounds.
+  b2Body* body = _fixture->GetBody();
+  body->SetTransform(body->GetPosition(), body->GetAngle());
+  if (_rigidbody) _rigidbody->ApplyMass();
+  _physics->MarkMoved(*this);
+}
+
+void Collider2D::FollowTransform() {
+  if (!GetTransform().HasChanged()) return;
+  if (_ownBody) {
+    const BodyPose pose = BodyPose::Of(GetTransform());
+    if (!pose.IsNear(BodyPose::Of(*_ownBody))) {
+      _ownBody->SetTransform(pose.Position, pose.Angle);
+      _physics->MarkMoved(*this);
+    }
+  }
+  if (!IsNear(ComputePlacement(), _placement)) UpdateShape();
+}
+
+void Collider2D::Release() {
+  _physics = nullptr;
+  _rigidbody = nullptr;
+  _ownBody = nullptr;
+  _fixture = nullptr;
+}
+
+}  // namespace Engine

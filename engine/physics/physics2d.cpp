@@ -1,0 +1,199 @@
+#include "engine/physics/physics2d.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/app/application.h"
+#include "engine/console/console.h"
+#include "engine/core/type_name.h"
+#include "engine/physics/body_pose.h"
+#include "engine/physics/collision2d.h"
+#include "engine/physics/contact_queue.h"
+#include "engine/physics/kinematic_contact_tracker.h"
+#include "engine/scene/component_steps.h"
+
+namespace Engine {
+
+namespace {
+
+// Live worlds, newest last: the newest is the current one.
+std::vector<Physics2D*>& Worlds() {
+  static std::vector<Physics2D*> worlds;
+  return worlds;
+}
+
+constexpr int32 kVelocityIterations = 8;
+constexpr int32 kPositionIterations = 3;
+const b2Vec2 kDefaultGravity(0.0f, -9.81f);
+
+template <class T>
+void EraseUnordered(std::vector<T*>& items, T* item) {
+  const auto found = std::find(items.begin(), items.end(), item);
+  if (found == items.end()) return;
+  *found = items.back();
+  items.pop_back();
+}
+
+class WakeDynamicBodies final : public b2QueryCallback {
+ public:
+  bool ReportFixture(b2Fixture* fixture) override {
+    b2Body* body = fixture->GetBody();
+    if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
+    return true;
+  }
+};
+
+}  // namespace
+
+Physics2D::Physics2D()
+    : _contacts(std::make_unique<ContactQueue>()),
+      _kinematicContacts(std::make_unique<KinematicContactTracker>()),
+      _world(std::make_unique<b2World>(kDefaultGravity)) {
+  _world->SetContactListener(_contacts.get());
+  Worlds().push_back(this);
+}
+
+Physics2D::~Physics2D() {
+  for (Rigidbody2D* rigidbody : _rigidbodies) rigidbody->Release();
+  for (Collider2D* collider : _colliders) collider->Release();
+  std::erase(Worlds(), this);
+}
+
+Physics2D& Physics2D::Install(Application& application) {
+  auto physics = std::make_shared<Physics2D>();
+  application.AddModule(physics);
+  return *physics;
+}
+
+Physics2D* Physics2D::Current() { return Worlds().empty() ? nullptr : Worlds().back(); }
+
+Physics2D* Physics2D::ForComponent(const Component& component) {
+  Physics2D* current = Current();
+  if (current == nullptr) {
+    Console::LogWarning(ClassName(component) + " on '" + component.GetName() +
+                        "' stays out of physics: no Physics2D is installed");
+  }
+  return current;
+}
+
+Vector2 Physics2D::GetGravity() const { return ToVector2(_world->GetGravity()); }
+
+void Physics2D::SetGravity(const Vector2& gravity) {
+  _world->SetGravity(ToB2(gravity));
+  // Sleeping bodies would not notice the change.
+  for (b2Body* body = _world->GetBodyList(); body != nullptr; body = body->GetNext()) body->SetAwake(true);
+}
+
+std::size_t Physics2D::GetBodyCount() const { return static_cast<std::size_t>(_world->GetBodyCount()); }
+
+b2Body* Physics2D::CreateBody(const b2BodyDef& definition) { return _world->CreateBody(&definition); }
+
+b2Body* Physics2D::CreateStaticBody(const BodyPose& pose) {
+  b2BodyDef definition;
+  definition.position = pose.Position;
+  definition.angle = pose.Angle;
+  return CreateBody(definition);
+}
+
+void Physics2D::DestroyBody(b2Body& body) { _world->DestroyBody(&body); }
+
+void Physics2D::DestroyFixture(b2Fixture& fixture) {
+  _kinematicContacts->Forget(fixture);
+  fixture.GetBody()->DestroyFixture(&fixture);
+}
+
+void Physics2D::ForgetOverlaps(const b2Fixture& fixture) { _kinematicContacts->Forget(fixture); }
+
+void Physics2D::Add(Rigidbody2D& rigidbody) { _rigidbodies.push_back(&rigidbody); }
+
+void Physics2D::Remove(Rigidbody2D& rigidbody) { EraseUnordered(_rigidbodies, &rigidbody); }
+
+void Physics2D::Add(Collider2D& collider) { _colliders.push_back(&collider); }
+
+void Physics2D::Remove(Collider2D& collider) { EraseUnordered(_colliders, &collider); }
+
+void Physics2D::MarkMoved(Collider2D& collider) { _moved.emplace_back(&collider); }
+
+void Physics2D::FixedStep(float seconds) {
+  if (seconds <= 0.0f) return;
+  FollowTransforms(seconds);
+  WakeAroundMoved();
+  _world->Step(seconds, kVelocityIterations, kPositionIterations);
+  _kinematicContacts->Update(*_world, MovedNonDynamicFixtures(), *_contacts);
+  _moved.clear();
+  for (Rigidbody2D* rigidbody : _rigidbodies) rigidbody->AfterStep();
+  DispatchContacts();
+}
+
+void Physics2D::FollowTransforms(float seconds) {
+  // Bodies first: a collider's place on its body is read from both transforms.
+  for (Rigidbody2D* rigidbody : _rigidbodies) rigidbody->FollowTransform(seconds);
+  for (Collider2D* collider : _colliders) collider->FollowTransform();
+  for (Rigidbody2D* rigidbody : _rigidbodies) rigidbody->GetTransform().SetHasChanged(false);
+  for (Collider2D* collider : _colliders) collider->GetTransform().SetHasChanged(false);
+}
+
+void Physics2D::WakeAroundMoved() {
+  WakeDynamicBodies wake;
+  for (const Ref<Collider2D>& moved : _moved) {
+    const Collider2D* collider = moved.Get();
+    if (collider == nullptr || collider->_fixture == nullptr) continue;
+    const b2Fixture& fixture = *collider->_fixture;
+    b2AABB bounds;
+    fixture.GetShape()->ComputeAABB(&bounds, fixture.GetBody()->GetTransform(), 0);
+    _world->QueryAABB(&wake, bounds);
+  }
+}
+
+std::vector<b2Fixture*> Physics2D::MovedNonDynamicFixtures() const {
+  std::vector<b2Fixture*> fixtures;
+  for (const Ref<Collider2D>& moved : _moved) {
+    if (const Collider2D* collider = moved.Get(); collider != nullptr && collider->_fixture != nullptr) {
+      fixtures.push_back(collider->_fixture);
+    }
+  }
+  for (const Rigidbody2D* rigidbody : _rigidbodies) {
+    const b2Body& body = *rigidbody->_body;
+    const bool moving = body.GetLinearVelocity().LengthSquared() > 0.0f || body.GetAngularVelocity() != 0.0f;
+    if (body.GetType() != b2_kinematicBody || !moving) continue;
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+      fixtures.push_back(const_cast<b2Fixture*>(fixture));
+    }
+  }
+  return fixtures;
+}
+
+void Physics2D::DispatchContacts() {
+  for (const PendingContact& contact : _contacts->Take()) {
+    Collider2D* a = contact.A.Get();
+    Collider2D* b = contact.B.Get();
+    if (a == nullptr || b == nullptr) continue;
+    const Collision2D forA{&b->GetGameObject(), b, b->GetAttachedRigidbody(), contact.Point,
+                           contact.VelocityB - contact.VelocityA};
+    const Collision2D forB{&a->GetGameObject(), a, a->GetAttachedRigidbody(), contact.Point,
+                           contact.VelocityA - contact.VelocityB};
+    Notify(contact.A, forA);
+    Notify(contact.B, forB);
+  }
+}
+
+void Physics2D::Notify(const Ref<Collider2D>& receiver, const Collision2D& collision) {
+  const Collider2D* collider = receiver.Get();
+  if (collider == nullptr) return;
+  const Ref<GameObject> own = &collider->GetGameObject();
+  const Rigidbody2D* rigidbody = collider->GetAttachedRigidbody();
+  const Ref<GameObject> carrier = rigidbody ? &rigidbody->GetGameObject() : nullptr;
+  NotifyObject(own, collision);
+  if (carrier != own) NotifyObject(carrier, collision);
+}
+
+void Physics2D::NotifyObject(const Ref<GameObject>& target, const Collision2D& collision) {
+  // Index loop with checks: a component may add components or destroy either object.
+  for (std::size_t i = 0;; ++i) {
+    GameObject* object = target.Get();
+    if (object == nullptr || !collision.Other || i >= object->Components().size()) return;
+    ComponentSteps::OnCollisionEnter2D(*object->Components()[i], collision);
+  }
+}
+
+}  // namespace Engine

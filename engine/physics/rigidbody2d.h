@@ -1,0 +1,97 @@
+#pragma once
+
+// A body in 2D physics for its object and the colliders below it (see Collider2D).
+//   Dynamic    moved by gravity, forces and contacts; writes its pose to the transform
+//   Kinematic  moved by its velocity or by its transform; pushes dynamic bodies
+//   Static     moved only by its transform
+// A transform moved by code carries its body along before the next step; a kinematic
+// body gets there by velocity, so what it walks into is pushed and touched.
+//
+// Template fields: BodyType (Dynamic), GravityScale (1), Mass (1 kg; not positive: from
+// the colliders' areas at unit density), LinearVelocity and AngularVelocity (degrees
+// per second) to start with, FreezeRotation (false). While the body is out of the world
+// (disabled, or no Physics2D installed) the setters keep their values for its next
+// start, and disabling keeps the body's velocity for the same.
+
+#include <vector>
+
+#include "engine/core/enum.h"
+#include "engine/core/fields.h"
+#include "engine/math/math_types.h"
+#include "engine/scene/component.h"
+
+class b2Body;
+
+namespace Engine {
+
+class Physics2D;
+class Collider2D;
+
+ENGINE_ENUM(RigidbodyType2D, int, Dynamic, Kinematic, Static)
+ENGINE_ENUM(ForceMode2D, int, Force, Impulse)
+
+class Rigidbody2D : public Component {
+ public:
+  Rigidbody2D() = default;
+
+  RigidbodyType2D GetBodyType() const { return BodyType; }
+  // Takes effect at once: a bomb held kinematic falls when made dynamic.
+  void SetBodyType(RigidbodyType2D type);
+
+  Vector2 GetVelocity() const;
+  void SetVelocity(const Vector2& velocity);
+  // Degrees per second, counter-clockwise; a body with FreezeRotation keeps 0.
+  float GetAngularVelocity() const;
+  void SetAngularVelocity(float degreesPerSecond);
+  // A force (newtons, over the next step) or an impulse (at once) through the centre of
+  // mass. Only dynamic bodies in the world respond.
+  void AddForce(const Vector2& force, ForceMode2D mode = ForceMode2D::Force);
+
+  // World position and rotation (degrees) of the body, or of the transform while out of
+  // the world.
+  Vector2 GetPosition() const;
+  float GetRotation() const;
+  float GetMass() const;
+  bool IsInWorld() const { return _body != nullptr; }
+  // At rest long enough for Box2D to stop simulating it, until something touches it.
+  bool IsSleeping() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Physics2D;
+  friend class Collider2D;
+
+  // Before a step: follow a transform moved by code.
+  void FollowTransform(float seconds);
+  // After a step: hand the velocity back after a transform drive, or write the pose the
+  // step gave to the transform.
+  void AfterStep();
+  void ApplyMass();
+  // Takes over the colliders below it that stood on another body.
+  void AdoptColliders();
+  std::vector<Collider2D*> CarriedColliders() const;
+  void MarkCarriedMoved();
+  void WritePoseToTransform();
+  // The world goes away: forget the body it freed.
+  void Release();
+
+  RigidbodyType2D BodyType = RigidbodyType2D::Dynamic;
+  float GravityScale = 1.0f;
+  float Mass = 1.0f;
+  Vector2 LinearVelocity{0.0f};
+  float AngularVelocity = 0.0f;
+  bool FreezeRotation = false;
+  ENGINE_FIELDS(BodyType, GravityScale, Mass, LinearVelocity, AngularVelocity, FreezeRotation)
+
+  Physics2D* _physics = nullptr;
+  b2Body* _body = nullptr;
+  // This step's velocity is a drive towards the transform; the body's own comes back after.
+  bool _driven = false;
+  Vector2 _ownVelocity{0.0f};
+  float _ownAngularVelocity = 0.0f;
+};
+
+}  // namespace Engine

@@ -201,10 +201,12 @@ class TaskCompletionSource {
   };
 
   static Task<T> Await(std::shared_ptr<State> state) {
+    // A named awaiter: g++ 12 destroys a temporary one holding the state twice.
+    Awaiter awaiter{std::move(state)};
     if constexpr (std::is_void_v<T>) {
-      co_await Awaiter{std::move(state)};
+      co_await awaiter;
     } else {
-      co_return co_await Awaiter{std::move(state)};
+      co_return co_await awaiter;
     }
   }
 

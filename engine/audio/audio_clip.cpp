@@ -10,6 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kOggPageHeader = 27;
+constexpr std::string_view kVorbisMark = "\x01vorbis";
 
 std::uint64_t ReadLittleEndian(std::string_view bytes, std::size_t at, int count) {
   std::uint64_t value = 0;
@@ -51,7 +52,7 @@ AudioClip::Info AudioClip::ReadOggVorbisInfo(std::string_view file) {
   // The first page holds the identification header: type 1, "vorbis", version,
   // channels, sample rate.
   const std::size_t packet = kOggPageHeader + static_cast<unsigned char>(file[26]);
-  if (file.size() < packet + 16 || file.substr(packet, 7) != std::string_view("\x01" "vorbis", 7)) {
+  if (file.size() < packet + 16 || file.substr(packet, kVorbisMark.size()) != kVorbisMark) {
     throw std::runtime_error("not an Ogg Vorbis stream");
   }
   const int channels = static_cast<unsigned char>(file[packet + 11]);
@@ -62,7 +63,8 @@ AudioClip::Info AudioClip::ReadOggVorbisInfo(std::string_view file) {
 
 LoadedAsset AssetLoader<AudioClip>::Load(const AssetFile& file) {
   std::string bytes = ReadWholeFile(file.Path);
-  const auto info = file.Path.extension() == ".ogg" ? AudioClip::ReadOggVorbisInfo(bytes) : AudioClip::ReadWaveInfo(bytes);
+  const auto info =
+      file.Path.extension() == ".ogg" ? AudioClip::ReadOggVorbisInfo(bytes) : AudioClip::ReadWaveInfo(bytes);
   return {std::make_shared<AudioClip>(std::move(bytes), info)};
 }
 

@@ -31,14 +31,15 @@ AudioMixer::AudioMixer(const Settings& settings) {
     RequireUnique(names, group.Name, "mixer groups");
     if (!group.ExposedVolume.empty()) RequireUnique(parameters, group.ExposedVolume, "exposed parameters");
     if (!std::isfinite(group.VolumeDb)) throw std::runtime_error("group '" + group.Name + "' has no valid volume");
-    _groups.push_back({group.Name, std::nullopt, std::clamp(group.VolumeDb, kSilentDecibels, kMaxDecibels),
-                       group.ExposedVolume});
+    _groups.push_back(
+        {group.Name, std::nullopt, std::clamp(group.VolumeDb, kSilentDecibels, kMaxDecibels), group.ExposedVolume});
   }
   for (std::size_t i = 0; i < _groups.size(); ++i) {
     const auto& parent = settings.Groups[i].Parent;
     if (parent.empty()) continue;
     _groups[i].Parent = IndexOf(parent);
-    if (!_groups[i].Parent) throw std::runtime_error("group '" + _groups[i].Name + "' has an unknown parent '" + parent + "'");
+    if (!_groups[i].Parent)
+      throw std::runtime_error("group '" + _groups[i].Name + "' has an unknown parent '" + parent + "'");
   }
   // A chain longer than the number of groups goes round in a circle.
   for (const auto& group : _groups) {

@@ -2,7 +2,8 @@
 
 // Installs the audio backend and the main mixer for the application's lifetime, and
 // gives the backend its frame. Without a backend given, it opens the audio device
-// through SDL2_mixer, or falls back to the null backend with a warning line.
+// through SDL2_mixer, or falls back to the null backend with a warning line. Make it
+// after the Application, which sets the resources root the mixer is read from.
 //
 //   app.AddModule(std::make_shared<Engine::AudioModule>());                  // the device
 //   app.AddModule(std::make_shared<Engine::AudioModule>(

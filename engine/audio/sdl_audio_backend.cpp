@@ -19,11 +19,11 @@ constexpr int kChunkBytes = 1024;
 
 bool s_deviceOpen = false;
 
-int ToMixerVolume(float gain) {
-  return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int ToMixerVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
-std::string ClipLabel(const AudioClip& clip) { return clip.GetPath().empty() ? "an unnamed clip" : "'" + clip.GetPath() + "'"; }
+std::string ClipLabel(const AudioClip& clip) {
+  return clip.GetPath().empty() ? "an unnamed clip" : "'" + clip.GetPath() + "'";
+}
 
 }  // namespace
 

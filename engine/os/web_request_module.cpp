@@ -52,7 +52,8 @@ struct VettedUrl {
 VettedUrl VetUrl(const std::string& text) {
   VettedUrl vetted;
   vetted.Handle.reset(curl_url());
-  const CURLUcode parsed = vetted.Handle ? curl_url_set(vetted.Handle.get(), CURLUPART_URL, text.c_str(), 0) : CURLUE_OUT_OF_MEMORY;
+  const CURLUcode parsed =
+      vetted.Handle ? curl_url_set(vetted.Handle.get(), CURLUPART_URL, text.c_str(), 0) : CURLUE_OUT_OF_MEMORY;
   if (parsed != CURLUE_OK) {
     vetted.Refusal = std::string("not a valid URL: ") + curl_url_strerror(parsed);
     return vetted;
@@ -155,7 +156,8 @@ struct WebRequestModule::Transfers {
 
   template <class Match>
   std::unique_ptr<Transfer> Take(Match match) {
-    const auto found = std::find_if(Active.begin(), Active.end(), [&](const auto& transfer) { return match(*transfer); });
+    const auto found =
+        std::find_if(Active.begin(), Active.end(), [&](const auto& transfer) { return match(*transfer); });
     if (found == Active.end()) return nullptr;
     auto transfer = std::move(*found);
     Active.erase(found);
@@ -170,7 +172,8 @@ WebRequestModule::WebRequestModule() : _transfers(std::make_unique<Transfers>())
 }
 
 WebRequestModule::~WebRequestModule() {
-  while (!_transfers->Active.empty()) Cancel(*_transfers->Active.front()->Request, "aborted: the application shut down");
+  while (!_transfers->Active.empty())
+    Cancel(*_transfers->Active.front()->Request, "aborted: the application shut down");
   if (_transfers->Multi != nullptr) curl_multi_cleanup(_transfers->Multi);
   if (CurrentModule() == this) CurrentModule() = nullptr;
 }

@@ -62,7 +62,7 @@ void LoopbackHttpServer::Route(const std::string& path, Reply reply) {
       response.set_content(reply.Body, "text/plain");
       return;
     }
-    response.set_chunked_content_provider("text/plain", [body = reply.Body](std::size_t offset, httplib::DataSink& sink) {
+    auto chunks = [body = reply.Body](std::size_t offset, httplib::DataSink& sink) {
       constexpr std::size_t kChunk = 4096;
       if (offset < body.size()) {
         sink.write(body.data() + offset, std::min(kChunk, body.size() - offset));
@@ -70,7 +70,8 @@ void LoopbackHttpServer::Route(const std::string& path, Reply reply) {
         sink.done();
       }
       return true;
-    });
+    };
+    response.set_chunked_content_provider("text/plain", chunks);
   });
 }
 

@@ -37,7 +37,9 @@ class RecordingAudioBackend final : public IAudioBackend {
     _calls.push_back({Kind::Stop, voice.Serial, "", 0.0f, false});
     std::erase(_playing, voice.Serial);
   }
-  void SetGain(AudioVoice voice, float gain) override { _calls.push_back({Kind::SetGain, voice.Serial, "", gain, false}); }
+  void SetGain(AudioVoice voice, float gain) override {
+    _calls.push_back({Kind::SetGain, voice.Serial, "", gain, false});
+  }
   bool IsPlaying(AudioVoice voice) const override {
     return std::find(_playing.begin(), _playing.end(), voice.Serial) != _playing.end();
   }
@@ -47,7 +49,8 @@ class RecordingAudioBackend final : public IAudioBackend {
   const std::vector<Call>& Calls() const { return _calls; }
   std::vector<Call> Calls(Kind kind) const {
     std::vector<Call> matching;
-    std::copy_if(_calls.begin(), _calls.end(), std::back_inserter(matching), [kind](const Call& c) { return c.What == kind; });
+    std::copy_if(_calls.begin(), _calls.end(), std::back_inserter(matching),
+                 [kind](const Call& c) { return c.What == kind; });
     return matching;
   }
   std::size_t PlayingCount() const { return _playing.size(); }

@@ -14,7 +14,8 @@ std::string OggPage(std::int64_t granule, const std::string& packet) {
   std::string page = "OggS";
   page.push_back('\0');  // version
   page.push_back('\0');  // header type
-  for (int i = 0; i < 8; ++i) page.push_back(static_cast<char>((static_cast<std::uint64_t>(granule) >> (8 * i)) & 0xff));
+  for (int i = 0; i < 8; ++i)
+    page.push_back(static_cast<char>((static_cast<std::uint64_t>(granule) >> (8 * i)) & 0xff));
   page.append(12, '\0');  // serial, sequence, checksum
   page.push_back(1);      // one segment
   page.push_back(static_cast<char>(packet.size()));
@@ -22,7 +23,7 @@ std::string OggPage(std::int64_t granule, const std::string& packet) {
 }
 
 std::string VorbisIdentification(int channels, std::uint32_t rate) {
-  std::string packet("\x01" "vorbis", 7);
+  std::string packet = "\x01vorbis";
   packet.append(4, '\0');  // version
   packet.push_back(static_cast<char>(channels));
   for (int i = 0; i < 4; ++i) packet.push_back(static_cast<char>((rate >> (8 * i)) & 0xff));

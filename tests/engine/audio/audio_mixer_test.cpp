@@ -15,7 +15,7 @@ TEST(AudioMixerGainTest, DecibelsMapToLinearGainWithMinusEightyAsSilence) {
     float Decibels;
     float Gain;
   };
-  const Case cases[] = {{-100.0f, 0.0f}, {-80.0f, 0.0f}, {-40.0f, 0.01f}, {-20.0f, 0.1f}, {-6.0206f, 0.5f},
+  const Case cases[] = {{-100.0f, 0.0f}, {-80.0f, 0.0f},  {-40.0f, 0.01f}, {-20.0f, 0.1f}, {-6.0206f, 0.5f},
                         {0.0f, 1.0f},    {6.0206f, 2.0f}, {20.0f, 10.0f},  {40.0f, 10.0f}};
   for (const auto& [decibels, gain] : cases) {
     EXPECT_NEAR(AudioMixer::DecibelsToGain(decibels), gain, 1e-4f) << decibels << " dB";
@@ -29,8 +29,8 @@ TEST(AudioMixerGainTest, GainMapsBackToDecibelsWithinTheRange) {
     float Gain;
     float Decibels;
   };
-  const Case cases[] = {{0.0f, -80.0f}, {-1.0f, -80.0f}, {1e-6f, -80.0f}, {0.01f, -40.0f},
-                        {0.5f, -6.0206f}, {1.0f, 0.0f},   {100.0f, 20.0f}};
+  const Case cases[] = {{0.0f, -80.0f},   {-1.0f, -80.0f}, {1e-6f, -80.0f}, {0.01f, -40.0f},
+                        {0.5f, -6.0206f}, {1.0f, 0.0f},    {100.0f, 20.0f}};
   for (const auto& [gain, decibels] : cases) {
     EXPECT_NEAR(AudioMixer::GainToDecibels(gain), decibels, 1e-3f) << "gain " << gain;
   }

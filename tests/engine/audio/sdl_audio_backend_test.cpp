@@ -35,9 +35,7 @@ class AudioDriverScope {
 
 class SdlAudioBackendTest : public EngineFixture {
  protected:
-  void SetUp() override {
-    Resources::SetRoot(std::filesystem::path(KIVO_SOURCE_DIR) / "resources");
-  }
+  void SetUp() override { Resources::SetRoot(std::filesystem::path(KIVO_SOURCE_DIR) / "resources"); }
 };
 
 TEST_F(SdlAudioBackendTest, ClipsPlayAndStopOnMixerChannelsOfTheDummyDevice) {

@@ -22,9 +22,8 @@ TEST(RandomTest, EachSeedGivesItsOwnFixedSequence) {
     std::int32_t Seed;
     std::vector<int> Expected;
   };
-  const Case cases[] = {{0, {870, 601, 669, 765, 361, 378}},
-                        {42, {413, 969, 3, 539, 650, 594}},
-                        {-7, {393, 353, 118, 380, 392, 493}}};
+  const Case cases[] = {
+      {0, {870, 601, 669, 765, 361, 378}}, {42, {413, 969, 3, 539, 650, 594}}, {-7, {393, 353, 118, 380, 392, 493}}};
   for (const auto& [seed, expected] : cases) {
     Random::InitState(seed);
     EXPECT_EQ(Draw(6), expected) << "seed " << seed;

@@ -31,7 +31,8 @@ class WebRequestTest : public EngineFixture {
     return request.IsDone();
   }
 
-  std::shared_ptr<WebRequest> Fetch(const std::string& url, std::size_t maxBytes = WebRequest::kDefaultMaxResponseBytes) {
+  std::shared_ptr<WebRequest> Fetch(const std::string& url,
+                                    std::size_t maxBytes = WebRequest::kDefaultMaxResponseBytes) {
     auto request = WebRequest::Get(url);
     request->SetMaxResponseBytes(maxBytes);
     request->Send();
@@ -91,7 +92,8 @@ TEST_F(WebRequestTest, ABodyOverTheLimitIsADataProcessingErrorWhetherOrNotItsSiz
     auto request = Fetch(_server.Url(path), 4096);
     EXPECT_EQ(request->GetResult(), WebRequestResult::DataProcessingError) << path;
     EXPECT_EQ(request->GetText(), "") << path;
-    EXPECT_NE(request->GetError().find("larger than the limit of 4096 bytes"), std::string::npos) << request->GetError();
+    EXPECT_NE(request->GetError().find("larger than the limit of 4096 bytes"), std::string::npos)
+        << request->GetError();
   }
   // Exactly at the limit is still whole.
   EXPECT_EQ(Fetch(_server.Url("/chunked"), body.size())->GetResult(), WebRequestResult::Success);
@@ -109,8 +111,9 @@ TEST_F(WebRequestTest, AServerThatNeverAnswersTimesOutAsAConnectionError) {
 
 TEST_F(WebRequestTest, UrlsOutsideTheRulesAreRefusedWithoutAnyTransfer) {
   const std::string port = std::to_string(_server.GetPort());
-  for (const std::string& url : std::vector<std::string>{"http://example.com/config.json", "HTTP://Example.com/", "http://10.0.0.1:" + port + "/",
-                                "ftp://127.0.0.1:" + port + "/", "file:///etc/passwd", "not a url"}) {
+  for (const std::string& url : std::vector<std::string>{
+           "http://example.com/config.json", "HTTP://Example.com/", "http://10.0.0.1:" + port + "/",
+           "ftp://127.0.0.1:" + port + "/", "file:///etc/passwd", "not a url"}) {
     auto request = WebRequest::Get(url);
     request->Send();
     EXPECT_TRUE(request->IsDone()) << url;

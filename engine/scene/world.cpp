@@ -162,6 +162,7 @@ void World::DestroyImmediate(GameObject& root) {
   std::vector<std::unique_ptr<GameObject>> doomed;
   for (GameObject* object : tree) {
     for (auto& component : object->_components) {
+      _routines.Release(*component);
       if (component->_awake) _awake[component->_awakeIndex] = nullptr;
     }
     doomed.push_back(std::move(_objects[object->_storeIndex]));
@@ -179,6 +180,7 @@ void World::RemoveComponent(Component& component) {
     _awake[component._awakeIndex] = nullptr;
     _needsCompact = true;
   }
+  _routines.Release(component);
   auto& components = object._components;
   const auto found = std::find_if(components.begin(), components.end(),
                                   [&](const auto& owned) { return owned.get() == &component; });

@@ -73,6 +73,8 @@ void MainThread::RunPending() {
       work();
     } catch (const std::exception& error) {
       Console::LogError(std::string("Unhandled exception: ") + error.what());
+    } catch (...) {
+      Console::LogError("Unhandled exception of an unknown type");
     }
   }
 }

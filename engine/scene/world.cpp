@@ -235,16 +235,24 @@ void ForEachRunning(const std::vector<Component*>& awake, Step&& step) {
 
 }  // namespace
 
+// The update passes skip components whose Start is still to come: one woken (or enabled)
+// during a pass starts with the next frame's, or the next physics step's, RunStarts.
 void World::FixedUpdate() {
-  ForEachRunning(_awake, [](Component& component) { ComponentSteps::FixedUpdate(component); });
+  ForEachRunning(_awake, [](Component& component) {
+    if (component._started) ComponentSteps::FixedUpdate(component);
+  });
 }
 
 void World::Update() {
-  ForEachRunning(_awake, [](Component& component) { ComponentSteps::Update(component); });
+  ForEachRunning(_awake, [](Component& component) {
+    if (component._started) ComponentSteps::Update(component);
+  });
 }
 
 void World::LateUpdate() {
-  ForEachRunning(_awake, [](Component& component) { ComponentSteps::LateUpdate(component); });
+  ForEachRunning(_awake, [](Component& component) {
+    if (component._started) ComponentSteps::LateUpdate(component);
+  });
 }
 
 void World::BroadcastApplicationPause(bool isPause) {

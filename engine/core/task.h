@@ -187,6 +187,9 @@ class TaskCompletionSource {
   };
 
   struct Awaiter {
+    // Constructed, not brace-initialised: GCC 12 destroys a brace-initialised aggregate
+    // awaiter twice, which released the shared state once too often.
+    explicit Awaiter(std::shared_ptr<State> shared) : Shared(std::move(shared)) {}
     std::shared_ptr<State> Shared;
     bool await_ready() const noexcept { return Shared->Done; }
     void await_suspend(std::coroutine_handle<> waiter) const noexcept { Shared->Waiter = waiter; }
@@ -202,9 +205,9 @@ class TaskCompletionSource {
 
   static Task<T> Await(std::shared_ptr<State> state) {
     if constexpr (std::is_void_v<T>) {
-      co_await Awaiter{std::move(state)};
+      co_await Awaiter(std::move(state));
     } else {
-      co_return co_await Awaiter{std::move(state)};
+      co_return co_await Awaiter(std::move(state));
     }
   }
 

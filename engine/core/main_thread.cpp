@@ -58,7 +58,9 @@ void MainThread::RunPending() {
     auto& waiting = queue.NextFrame;
     const auto due = std::stable_partition(waiting.begin(), waiting.end(),
                                            [frame](const NextFrameWork& work) { return work.PostedInFrame >= frame; });
-    for (auto it = due; it != waiting.end(); ++it) queue.Due.push_back([handle = it->Continuation] { handle.resume(); });
+    for (auto it = due; it != waiting.end(); ++it) {
+      queue.Due.push_back([handle = it->Continuation] { handle.resume(); });
+    }
     waiting.erase(due, waiting.end());
   }
   while (true) {

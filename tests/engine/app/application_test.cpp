@@ -70,6 +70,9 @@ struct AccumulatorCase {
   float TimeScale;
   int Frames;
   int Steps;
+  friend void PrintTo(const AccumulatorCase& c, std::ostream* out) {
+    *out << c.Frames << " frames at " << c.FramesPerSecond << " fps, step " << c.FixedStep << ", scale " << c.TimeScale;
+  }
 };
 
 class FixedStepTest : public ApplicationTest, public ::testing::WithParamInterface<AccumulatorCase> {};
@@ -84,14 +87,12 @@ TEST_P(FixedStepTest, StepsPerFrameFollowTheAccumulator) {
 }
 
 // 60 frames per second with a 0.02 s step: 5 steps per 6 frames.
-INSTANTIATE_TEST_SUITE_P(Rates, FixedStepTest,
-                         ::testing::Values(AccumulatorCase{60, 0.02f, 1.0f, 1, 0}, AccumulatorCase{60, 0.02f, 1.0f, 2, 1},
-                                           AccumulatorCase{60, 0.02f, 1.0f, 7, 5},
-                                           AccumulatorCase{60, 0.02f, 1.0f, 601, 500},
-                                           AccumulatorCase{50, 0.02f, 1.0f, 10, 10},
-                                           AccumulatorCase{120, 0.01f, 1.0f, 13, 10},
-                                           AccumulatorCase{60, 0.02f, 0.5f, 601, 250},
-                                           AccumulatorCase{60, 0.02f, 0.0f, 60, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Rates, FixedStepTest,
+    ::testing::Values(AccumulatorCase{60, 0.02f, 1.0f, 1, 0}, AccumulatorCase{60, 0.02f, 1.0f, 2, 1},
+                      AccumulatorCase{60, 0.02f, 1.0f, 7, 5}, AccumulatorCase{60, 0.02f, 1.0f, 601, 500},
+                      AccumulatorCase{50, 0.02f, 1.0f, 10, 10}, AccumulatorCase{120, 0.01f, 1.0f, 13, 10},
+                      AccumulatorCase{60, 0.02f, 0.5f, 601, 250}, AccumulatorCase{60, 0.02f, 0.0f, 60, 0}));
 
 TEST_F(ApplicationTest, ASlowFrameRunsAtMostEightStepsAndDropsTheBacklog) {
   // Two frames per second: every frame is longer than the longest the game clock follows.
@@ -124,6 +125,9 @@ struct AdvanceCase {
   int FramesBefore;
   double Seconds;
   int Frames;
+  friend void PrintTo(const AdvanceCase& c, std::ostream* out) {
+    *out << c.Seconds << " s at " << c.FramesPerSecond << " fps after " << c.FramesBefore << " frames";
+  }
 };
 
 class AdvanceTest : public ApplicationTest, public ::testing::WithParamInterface<AdvanceCase> {};
@@ -134,8 +138,8 @@ TEST_P(AdvanceTest, RunsTheFramesThatFitTheTime) {
   App().RunFrames(param.FramesBefore);
   App().Advance(param.Seconds);
   EXPECT_EQ(Time::GetFrameCount(), param.FramesBefore + param.Frames);
-  EXPECT_NEAR(Time::GetRealtimeSinceStartup(), static_cast<double>(param.FramesBefore + param.Frames) / param.FramesPerSecond,
-              1e-9);
+  EXPECT_NEAR(Time::GetRealtimeSinceStartup(),
+              static_cast<double>(param.FramesBefore + param.Frames) / param.FramesPerSecond, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, AdvanceTest,

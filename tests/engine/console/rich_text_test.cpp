@@ -27,6 +27,7 @@ struct MarkupCase {
   std::string Markup;
   std::vector<TextRun> Runs;
   std::string Plain;
+  friend void PrintTo(const MarkupCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class RichTextTest : public ::testing::TestWithParam<MarkupCase> {};

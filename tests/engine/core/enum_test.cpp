@@ -11,7 +11,10 @@ namespace Engine::Testing {
 namespace {
 
 ENGINE_ENUM(Quality, int, Low = 1, Medium = 2, High = 3)
+// A member written without spaces around '=' is part of the test.
+// clang-format off
 ENGINE_ENUM(Sparse, std::int16_t, Negative = -2, Zero = 0, Five = 5, Six, Hundred=100)
+// clang-format on
 ENGINE_ENUM(Bits, std::uint8_t, None, First = 1 << 0, Second = 1 << 1, Both = First | Second)
 
 struct Machine {

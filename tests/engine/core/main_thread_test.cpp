@@ -38,8 +38,8 @@ TEST_F(MainThreadTest, FailingWorkIsWrittenToTheConsoleAndTheRestStillRuns) {
   MainThread::Post([&] { ++ran; });
   App().RunFrame();
   EXPECT_EQ(ran, 1);
-  EXPECT_EQ(Captured().Lines(LogChannel::Error),
-            (std::vector<std::string>{"Unhandled exception: answer was garbage", "Unhandled exception of an unknown type"}));
+  EXPECT_EQ(Captured().Lines(LogChannel::Error), (std::vector<std::string>{"Unhandled exception: answer was garbage",
+                                                                           "Unhandled exception of an unknown type"}));
 }
 
 }  // namespace

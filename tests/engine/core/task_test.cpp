@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -143,6 +144,7 @@ Task<std::string> CatchFailure(std::function<Task<int>()> failing) {
 struct FailureCase {
   std::string Name;
   std::function<Task<int>(TaskCompletionSource<int>&)> Make;
+  friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class TaskFailureTest : public TaskTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -158,12 +160,12 @@ TEST_P(TaskFailureTest, AnExceptionPropagatesToTheAwaiter) {
   EXPECT_TRUE(Captured().Lines(LogChannel::Error).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, TaskFailureTest,
-    ::testing::Values(FailureCase{"ThrownAtOnce", [](auto&) { return ThrowsAtOnce(); }},
-                      FailureCase{"ThrownAfterAFrame", [](auto&) { return ThrowsAfterAFrame(); }},
-                      FailureCase{"CompletionSourceException", [](auto& source) { return source.GetTask(); }}),
-    [](const auto& testCase) { return testCase.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Sources, TaskFailureTest,
+                         ::testing::Values(FailureCase{"ThrownAtOnce", [](auto&) { return ThrowsAtOnce(); }},
+                                           FailureCase{"ThrownAfterAFrame", [](auto&) { return ThrowsAfterAFrame(); }},
+                                           FailureCase{"CompletionSourceException",
+                                                       [](auto& source) { return source.GetTask(); }}),
+                         [](const auto& testCase) { return testCase.param.Name; });
 
 Task<> FailsUnobserved(int& destroyed, int frames, bool standardError) {
   FrameProbe probe{destroyed};
@@ -179,6 +181,7 @@ struct UnobservedCase {
   Owner Ownership;
   bool StandardError;
   std::string Line;
+  friend void PrintTo(const UnobservedCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class UnobservedErrorTest : public TaskTest, public ::testing::WithParamInterface<UnobservedCase> {};
@@ -206,16 +209,16 @@ TEST_P(UnobservedErrorTest, IsWrittenToTheConsoleErrorChannelOnceAndTheFrameIsFr
   EXPECT_EQ(destroyed, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Owners, UnobservedErrorTest,
-    ::testing::Values(
-        UnobservedCase{"DroppedAtOnce", Owner::DroppedAtOnce, true, "Unhandled exception: lost answer"},
-        UnobservedCase{"DetachedWhileWaiting", Owner::DetachedWhileWaiting, true, "Unhandled exception: lost answer"},
-        UnobservedCase{"DestroyedAfterCompletion", Owner::DestroyedAfterCompletion, true,
-                       "Unhandled exception: lost answer"},
-        UnobservedCase{"UnknownTypeDetached", Owner::DetachedWhileWaiting, false,
-                       "Unhandled exception of an unknown type"}),
-    [](const auto& testCase) { return testCase.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Owners, UnobservedErrorTest,
+                         ::testing::Values(UnobservedCase{"DroppedAtOnce", Owner::DroppedAtOnce, true,
+                                                          "Unhandled exception: lost answer"},
+                                           UnobservedCase{"DetachedWhileWaiting", Owner::DetachedWhileWaiting, true,
+                                                          "Unhandled exception: lost answer"},
+                                           UnobservedCase{"DestroyedAfterCompletion", Owner::DestroyedAfterCompletion,
+                                                          true, "Unhandled exception: lost answer"},
+                                           UnobservedCase{"UnknownTypeDetached", Owner::DetachedWhileWaiting, false,
+                                                          "Unhandled exception of an unknown type"}),
+                         [](const auto& testCase) { return testCase.param.Name; });
 
 TEST_F(TaskTest, EveryFrameOfADetachedChainIsFreedWhenItEnds) {
   int destroyed = 0;

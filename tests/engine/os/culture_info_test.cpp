@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace Engine::Testing {
@@ -13,6 +14,7 @@ namespace {
 struct NameCase {
   std::string Name;
   std::string Culture;  // empty: the invariant culture
+  friend void PrintTo(const NameCase& c, std::ostream* out) { *out << '"' << c.Name << '"'; }
 };
 
 class CultureNameTest : public ::testing::TestWithParam<NameCase> {};
@@ -21,15 +23,15 @@ TEST_P(CultureNameTest, FindsTheCultureOfALocaleName) {
   EXPECT_EQ(CultureInfo::FromName(GetParam().Name).Name, GetParam().Culture);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, CultureNameTest,
-    ::testing::Values(NameCase{"de_DE.UTF-8", "de-DE"}, NameCase{"de-DE", "de-DE"}, NameCase{"fr_FR@euro", "fr-FR"},
-                      NameCase{"en-gb", "en-GB"}, NameCase{"ko_KR.UTF-8", "ko-KR"},
-                      // A known language in an unknown region: the language's main culture.
-                      NameCase{"de_AT.UTF-8", "de-DE"}, NameCase{"en_AU", "en-US"}, NameCase{"pt_AO", "pt-BR"},
-                      NameCase{"de", "de-DE"},
-                      NameCase{"C", ""}, NameCase{"C.UTF-8", ""}, NameCase{"POSIX", ""}, NameCase{"", ""},
-                      NameCase{"xx_YY", ""}, NameCase{"fil_PH", ""}));
+INSTANTIATE_TEST_SUITE_P(Names, CultureNameTest,
+                         ::testing::Values(NameCase{"de_DE.UTF-8", "de-DE"}, NameCase{"de-DE", "de-DE"},
+                                           NameCase{"fr_FR@euro", "fr-FR"}, NameCase{"en-gb", "en-GB"},
+                                           NameCase{"ko_KR.UTF-8", "ko-KR"},
+                                           // A known language in an unknown region: the language's main culture.
+                                           NameCase{"de_AT.UTF-8", "de-DE"}, NameCase{"en_AU", "en-US"},
+                                           NameCase{"pt_AO", "pt-BR"}, NameCase{"de", "de-DE"}, NameCase{"C", ""},
+                                           NameCase{"C.UTF-8", ""}, NameCase{"POSIX", ""}, NameCase{"", ""},
+                                           NameCase{"xx_YY", ""}, NameCase{"fil_PH", ""}));
 
 TEST(CultureInfoTest, ACultureCarriesItsNumberAndDatePatterns) {
   const CultureInfo german = CultureInfo::FromName("de_DE.UTF-8");
@@ -76,6 +78,7 @@ class LocaleEnvironment {
 struct EnvironmentCase {
   std::map<std::string, std::string> Variables;
   std::string Culture;
+  friend void PrintTo(const EnvironmentCase& c, std::ostream* out) { *out << "-> \"" << c.Culture << '"'; }
 };
 
 class CultureEnvironmentTest : public ::testing::TestWithParam<EnvironmentCase> {};

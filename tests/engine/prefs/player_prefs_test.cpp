@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -40,6 +41,7 @@ struct ValueCase {
   std::string Name;
   std::function<void()> Set;
   std::function<void()> Check;
+  friend void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class PrefsValueTest : public PlayerPrefsTest, public ::testing::WithParamInterface<ValueCase> {};
@@ -63,43 +65,42 @@ const std::string kTextWithZero("a\0b", 3);
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PrefsValueTest,
-    ::testing::Values(
-        ValueCase{"Ints",
-                  [] {
-                    PlayerPrefs::SetInt("Zero", 0);
-                    PlayerPrefs::SetInt("Min", std::numeric_limits<std::int32_t>::min());
-                    PlayerPrefs::SetInt("Max", std::numeric_limits<std::int32_t>::max());
-                  },
-                  [] {
-                    EXPECT_EQ(PlayerPrefs::GetInt("Zero", 5), 0);
-                    EXPECT_EQ(PlayerPrefs::GetInt("Min"), std::numeric_limits<std::int32_t>::min());
-                    EXPECT_EQ(PlayerPrefs::GetInt("Max"), std::numeric_limits<std::int32_t>::max());
-                  }},
-        ValueCase{"Floats",
-                  [] {
-                    PlayerPrefs::SetFloat("Tenth", 0.1f);
-                    PlayerPrefs::SetFloat("Negative", -3.5f);
-                    PlayerPrefs::SetFloat("Tiny", 1e-30f);
-                  },
-                  [] {
-                    EXPECT_EQ(PlayerPrefs::GetFloat("Tenth"), 0.1f);
-                    EXPECT_EQ(PlayerPrefs::GetFloat("Negative"), -3.5f);
-                    EXPECT_EQ(PlayerPrefs::GetFloat("Tiny"), 1e-30f);
-                  }},
-        ValueCase{"Texts",
-                  [] {
-                    PlayerPrefs::SetString("Empty", "");
-                    PlayerPrefs::SetString("Accented", "h\u00e9llo w\u00f6rld");
-                    PlayerPrefs::SetString("WithZero", kTextWithZero);
-                    PlayerPrefs::SetString("Overwritten", "first");
-                    PlayerPrefs::SetString("Overwritten", "second");
-                  },
-                  [] {
-                    EXPECT_EQ(PlayerPrefs::GetString("Empty", "default"), "");
-                    EXPECT_EQ(PlayerPrefs::GetString("Accented"), "h\u00e9llo w\u00f6rld");
-                    EXPECT_EQ(PlayerPrefs::GetString("WithZero"), kTextWithZero);
-                    EXPECT_EQ(PlayerPrefs::GetString("Overwritten"), "second");
-                  }}),
+    ::testing::Values(ValueCase{"Ints",
+                                [] {
+                                  PlayerPrefs::SetInt("Zero", 0);
+                                  PlayerPrefs::SetInt("Min", std::numeric_limits<std::int32_t>::min());
+                                  PlayerPrefs::SetInt("Max", std::numeric_limits<std::int32_t>::max());
+                                },
+                                [] {
+                                  EXPECT_EQ(PlayerPrefs::GetInt("Zero", 5), 0);
+                                  EXPECT_EQ(PlayerPrefs::GetInt("Min"), std::numeric_limits<std::int32_t>::min());
+                                  EXPECT_EQ(PlayerPrefs::GetInt("Max"), std::numeric_limits<std::int32_t>::max());
+                                }},
+                      ValueCase{"Floats",
+                                [] {
+                                  PlayerPrefs::SetFloat("Tenth", 0.1f);
+                                  PlayerPrefs::SetFloat("Negative", -3.5f);
+                                  PlayerPrefs::SetFloat("Tiny", 1e-30f);
+                                },
+                                [] {
+                                  EXPECT_EQ(PlayerPrefs::GetFloat("Tenth"), 0.1f);
+                                  EXPECT_EQ(PlayerPrefs::GetFloat("Negative"), -3.5f);
+                                  EXPECT_EQ(PlayerPrefs::GetFloat("Tiny"), 1e-30f);
+                                }},
+                      ValueCase{"Texts",
+                                [] {
+                                  PlayerPrefs::SetString("Empty", "");
+                                  PlayerPrefs::SetString("Accented", "h\u00e9llo w\u00f6rld");
+                                  PlayerPrefs::SetString("WithZero", kTextWithZero);
+                                  PlayerPrefs::SetString("Overwritten", "first");
+                                  PlayerPrefs::SetString("Overwritten", "second");
+                                },
+                                [] {
+                                  EXPECT_EQ(PlayerPrefs::GetString("Empty", "default"), "");
+                                  EXPECT_EQ(PlayerPrefs::GetString("Accented"), "h\u00e9llo w\u00f6rld");
+                                  EXPECT_EQ(PlayerPrefs::GetString("WithZero"), kTextWithZero);
+                                  EXPECT_EQ(PlayerPrefs::GetString("Overwritten"), "second");
+                                }}),
     [](const auto& testCase) { return testCase.param.Name; });
 
 TEST_F(PlayerPrefsTest, AKeyReadAsAnotherKindGivesTheDefault) {
@@ -141,6 +142,7 @@ TEST_F(PlayerPrefsTest, HasKeyDeleteKeyAndDeleteAllAlsoPersist) {
 struct DamageCase {
   std::string Name;
   std::string Bytes;
+  friend void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 std::string Garbage(std::size_t size) {

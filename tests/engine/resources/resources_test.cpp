@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,7 @@ struct DamageCase {
   std::string Name;
   std::string Content;
   std::string Detail;
+  friend void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class DamagedResourceTest : public ResourcesTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -141,18 +143,18 @@ TEST_P(DamagedResourceTest, GivesNullptrAndAnErrorLineNamingTheResource) {
   EXPECT_EQ(Resources::Load<GameConfig>("Config/Game")->Lives, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, DamagedResourceTest,
-    ::testing::Values(DamageCase{"Syntax", R"({"Lives": 5,)", "parse error"},
-                      DamageCase{"Truncated", "", "parse error"},
-                      DamageCase{"WrongFieldType", R"({"Lives": "many"})", "'Lives': expected an integer"},
-                      DamageCase{"NotAnObject", "[1, 2]", "a data asset must be a JSON object"}),
-    [](const auto& testCase) { return testCase.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedResourceTest,
+                         ::testing::Values(DamageCase{"Syntax", R"({"Lives": 5,)", "parse error"},
+                                           DamageCase{"Truncated", "", "parse error"},
+                                           DamageCase{"WrongFieldType", R"({"Lives": "many"})",
+                                                      "'Lives': expected an integer"},
+                                           DamageCase{"NotAnObject", "[1, 2]", "a data asset must be a JSON object"}),
+                         [](const auto& testCase) { return testCase.param.Name; });
 
 TEST_F(ResourcesTest, PathsLeavingTheRootAreRefused) {
   std::ofstream(Root() / "secret.json") << R"({"Lives": 99})";
   for (const std::string& path : {std::string("../secret"), std::string("Config/../../secret"),
-                                 std::string("Config/../Config/Game"), (Root() / "secret").string(), std::string()}) {
+                                  std::string("Config/../Config/Game"), (Root() / "secret").string(), std::string()}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(Resources::Load<GameConfig>(path), nullptr);
     EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -172,6 +173,7 @@ struct SecondsCase {
   float Seconds;
   float TimeScale;
   int FramesLater;
+  friend void PrintTo(const SecondsCase& c, std::ostream* out) { *out << c.Seconds << " s at scale " << c.TimeScale; }
 };
 
 class WaitForSecondsTest : public RoutineTest, public ::testing::WithParamInterface<SecondsCase> {};
@@ -217,6 +219,7 @@ TEST_F(RoutineTest, WaitUntilAConditionThatAlreadyHoldsDoesNotPause) {
 struct NestedCase {
   int ChildWaits;
   std::vector<std::string> Log;
+  friend void PrintTo(const NestedCase& c, std::ostream* out) { *out << "child waits " << c.ChildWaits; }
 };
 
 class NestedRoutineTest : public RoutineTest, public ::testing::WithParamInterface<NestedCase> {};
@@ -270,6 +273,7 @@ struct HostEndCase {
   // A destroyed component goes at the end of the frame; its object's destruction stops
   // its steps and routines at once.
   std::int64_t LastFrame;
+  friend void PrintTo(const HostEndCase& c, std::ostream* out) { *out << static_cast<int>(c.Way); }
 };
 
 class HostEndTest : public RoutineTest, public ::testing::WithParamInterface<HostEndCase> {
@@ -324,6 +328,7 @@ struct ThrowCase {
   std::string Name;
   std::function<Routine(std::vector<std::string>&)> Make;
   std::vector<std::string> Log;
+  friend void PrintTo(const ThrowCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class RoutineErrorTest : public RoutineTest, public ::testing::WithParamInterface<ThrowCase> {};
@@ -346,8 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
     Places, RoutineErrorTest,
     ::testing::Values(ThrowCase{"BeforeTheFirstWait", [](auto& log) { return Throws(0, log); }, {"throwing@1"}},
                       ThrowCase{"AfterAWait", [](auto& log) { return Throws(2, log); }, {"throwing@3"}},
-                      ThrowCase{"InAnAwaitedChild", [](auto& log) { return AwaitsThrowingChild(log); },
-                                {"throwing@2"}}),
+                      ThrowCase{
+                          "InAnAwaitedChild", [](auto& log) { return AwaitsThrowingChild(log); }, {"throwing@2"}}),
     [](const auto& testCase) { return testCase.param.Name; });
 
 enum class InvokeEnd { None, DestroyObject, DestroyComponent, CancelInvoke };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ class TransformTest : public EngineFixture {
 struct PointCase {
   Vector3 Local;
   Vector3 World;
+  friend void PrintTo(const PointCase& c, std::ostream* out) {
+    *out << ToString(c.Local) << " -> " << ToString(c.World);
+  }
 };
 
 class TransformPointTest : public TransformTest, public ::testing::WithParamInterface<PointCase> {};
@@ -106,6 +110,9 @@ struct ReparentCase {
   Vector3 Position;
   float AngleZ;
   Vector3 LossyScale;
+  friend void PrintTo(const ReparentCase& c, std::ostream* out) {
+    *out << (c.WorldPositionStays ? "world position stays" : "local values stay");
+  }
 };
 
 class SetParentTest : public TransformTest, public ::testing::WithParamInterface<ReparentCase> {};
@@ -150,6 +157,7 @@ TEST_F(TransformTest, SetParentRefusesToMakeACycle) {
 struct FindCase {
   std::string Path;
   std::string Found;  // empty: nothing
+  friend void PrintTo(const FindCase& c, std::ostream* out) { *out << '"' << c.Path << '"'; }
 };
 
 class FindTest : public TransformTest, public ::testing::WithParamInterface<FindCase> {};
@@ -174,6 +182,7 @@ struct ChangeCase {
   std::string Name;
   int Moved;  // 0 root, 1 child, 2 grandchild
   std::vector<bool> Changed;
+  friend void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class HasChangedTest : public TransformTest, public ::testing::WithParamInterface<ChangeCase> {};
@@ -190,9 +199,16 @@ TEST_P(HasChangedTest, AMoveMarksTheTransformAndEveryDescendant) {
   };
   EXPECT_EQ(flags(), (std::vector<bool>{true, true, true}));
 
-  const auto moves = std::vector<void (*)(Transform&)>{
-      [](Transform& t) { t.SetLocalPosition({1, 0, 0}); }, [](Transform& t) { t.SetLocalRotation(RotationZ(10)); },
-      [](Transform& t) { t.SetLocalScale({2, 1, 1}); }, [](Transform& t) { t.SetPosition({0, 3, 0}); }};
+  const auto moves = std::vector<void (*)(Transform&)>{[](Transform& t) {
+                                                         t.SetLocalPosition({1, 0, 0});
+                                                       },
+                                                       [](Transform& t) { t.SetLocalRotation(RotationZ(10)); },
+                                                       [](Transform& t) {
+                                                         t.SetLocalScale({2, 1, 1});
+                                                       },
+                                                       [](Transform& t) {
+                                                         t.SetPosition({0, 3, 0});
+                                                       }};
   for (const auto move : moves) {
     for (Transform* node : chain) node->SetHasChanged(false);
     move(*chain[GetParam().Moved]);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -37,7 +38,9 @@ class WorldProbe : public Component {
   void OnDestroy() override { Record("OnDestroy"); }
 
  private:
-  void Record(const std::string& step) { g_steps.push_back(Label + "." + step + "@" + std::to_string(Time::GetFrameCount())); }
+  void Record(const std::string& step) {
+    g_steps.push_back(Label + "." + step + "@" + std::to_string(Time::GetFrameCount()));
+  }
 };
 ENGINE_COMPONENT(WorldProbe)
 
@@ -140,9 +143,9 @@ TEST_F(WorldTest, DestroyingAComponentRemovesOnlyItAtTheEndOfTheFrame) {
   });
   Destroy(object->GetTransform());
   App().RunFrames(2);
-  EXPECT_EQ(StepsOf("doomed"), (std::vector<std::string>{"doomed.FixedUpdate@2", "doomed.Update@2",
-                                                         "doomed.LateUpdate@2", "doomed.OnDisable@2",
-                                                         "doomed.OnDestroy@2"}));
+  EXPECT_EQ(StepsOf("doomed"),
+            (std::vector<std::string>{"doomed.FixedUpdate@2", "doomed.Update@2", "doomed.LateUpdate@2",
+                                      "doomed.OnDisable@2", "doomed.OnDestroy@2"}));
   EXPECT_EQ(StepsOf("kept").size(), 6u);
   ASSERT_EQ(object->GetComponents<WorldProbe>().size(), 1u);
   EXPECT_EQ(object->GetComponent<WorldProbe>()->Label, "kept");
@@ -155,14 +158,15 @@ TEST_F(WorldTest, AComponentAddedDuringUpdateRunsNoStepUntilTheNextFrame) {
     if (frame == 2) AddProbe(*object, "late");
   });
   App().RunFrames(3);
-  EXPECT_EQ(g_steps, (std::vector<std::string>{"late.Awake@2", "late.Start@3", "late.FixedUpdate@3",
-                                               "late.Update@3", "late.LateUpdate@3"}));
+  EXPECT_EQ(g_steps, (std::vector<std::string>{"late.Awake@2", "late.Start@3", "late.FixedUpdate@3", "late.Update@3",
+                                               "late.LateUpdate@3"}));
 }
 
 struct ThrowCase {
   std::string Name;
   bool StandardError;
   std::string Line;
+  friend void PrintTo(const ThrowCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class UpdateErrorTest : public WorldTest, public ::testing::WithParamInterface<ThrowCase> {};
@@ -173,9 +177,9 @@ TEST_P(UpdateErrorTest, IsWrittenToTheConsoleAndTheFrameGoesOn) {
   AddProbe(*GameObject::Create("After"), "after");
   App().RunFrames(2);
   EXPECT_EQ(Captured().Lines(LogChannel::Error), std::vector<std::string>(2, GetParam().Line));
-  EXPECT_EQ(StepsOf("after"), (std::vector<std::string>{"after.Awake@0", "after.Start@1", "after.Update@1",
-                                                        "after.LateUpdate@1", "after.FixedUpdate@2",
-                                                        "after.Update@2", "after.LateUpdate@2"}));
+  EXPECT_EQ(StepsOf("after"),
+            (std::vector<std::string>{"after.Awake@0", "after.Start@1", "after.Update@1", "after.LateUpdate@1",
+                                      "after.FixedUpdate@2", "after.Update@2", "after.LateUpdate@2"}));
   EXPECT_EQ(Time::GetFrameCount(), 2);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,7 @@ TEST(JsonCodecTest, MembersMissingFromTheJsonKeepTheirValuesAndUnknownMembersAre
 struct EnumCase {
   std::string Json;
   std::optional<Suit> Expected;  // empty: an error
+  friend void PrintTo(const EnumCase& c, std::ostream* out) { *out << c.Json; }
 };
 
 class EnumReadTest : public ::testing::TestWithParam<EnumCase> {};
@@ -147,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, EnumReadTest,
 struct FloatCase {
   float Value;
   std::string Text;
+  friend void PrintTo(const FloatCase& c, std::ostream* out) { *out << c.Text; }
 };
 
 class FloatWriteTest : public ::testing::TestWithParam<FloatCase> {};
@@ -168,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Values, FloatWriteTest,
 struct ErrorCase {
   std::string Json;
   std::string Message;
+  friend void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.Json; }
 };
 
 class FieldErrorTest : public ::testing::TestWithParam<ErrorCase> {};
@@ -178,24 +182,23 @@ TEST_P(FieldErrorTest, AWrongMemberTypeNamesTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Members, FieldErrorTest,
-    ::testing::Values(ErrorCase{R"({"Count": "seven"})", "'Count': expected an integer, found \"seven\""},
-                      ErrorCase{R"({"Flag": 1})", "'Flag': expected a boolean, found 1"},
-                      ErrorCase{R"({"Name": 5})", "'Name': expected a string, found 5"},
-                      ErrorCase{R"({"Nested": {"Weight": "heavy"}})",
-                                "'Nested': 'Weight': expected a number, found \"heavy\""},
-                      ErrorCase{R"({"Hand": [{"Rank": 1}, {"Rank": true}]})",
-                                "'Hand': 'Rank': expected an integer, found true"},
-                      ErrorCase{R"({"Hand": {"Rank": 1}})", "'Hand': expected an array, found {\"Rank\":1}"},
-                      ErrorCase{R"({"Position": "up"})", "'Position': expected an object or an array, found \"up\""},
-                      ErrorCase{R"({"Favourite": "Diamonds"})",
-                                "'Favourite': expected a member name, found \"Diamonds\""},
-                      ErrorCase{"[1]", "expected an object, found [1]"}));
+    ::testing::Values(
+        ErrorCase{R"({"Count": "seven"})", "'Count': expected an integer, found \"seven\""},
+        ErrorCase{R"({"Flag": 1})", "'Flag': expected a boolean, found 1"},
+        ErrorCase{R"({"Name": 5})", "'Name': expected a string, found 5"},
+        ErrorCase{R"({"Nested": {"Weight": "heavy"}})", "'Nested': 'Weight': expected a number, found \"heavy\""},
+        ErrorCase{R"({"Hand": [{"Rank": 1}, {"Rank": true}]})", "'Hand': 'Rank': expected an integer, found true"},
+        ErrorCase{R"({"Hand": {"Rank": 1}})", "'Hand': expected an array, found {\"Rank\":1}"},
+        ErrorCase{R"({"Position": "up"})", "'Position': expected an object or an array, found \"up\""},
+        ErrorCase{R"({"Favourite": "Diamonds"})", "'Favourite': expected a member name, found \"Diamonds\""},
+        ErrorCase{"[1]", "expected an object, found [1]"}));
 
 struct RangeCase {
   std::string Name;
   std::function<std::string(const std::string&)> Read;
   std::string Json;
   bool Accepted;
+  friend void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 template <class T>

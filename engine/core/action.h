@@ -50,7 +50,12 @@ class Action {
         _name(name) {
     static_assert(sizeof(method) <= sizeof(_method), "member pointer larger than expected");
     std::memcpy(_method.data(), &method, sizeof(method));
-    if constexpr (std::is_base_of_v<Object, Target>) _liveTarget = target->GetInstanceId();
+    if constexpr (std::is_base_of_v<Object, Target>) {
+      _liveTarget = target->GetInstanceId();
+    } else if constexpr (std::is_polymorphic_v<Target>) {
+      // A method of a non-engine base of an engine object: the object's life still counts.
+      if (const auto* object = dynamic_cast<const Object*>(target)) _liveTarget = object->GetInstanceId();
+    }
   }
 
   template <class Function>

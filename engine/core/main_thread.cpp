@@ -1,5 +1,7 @@
 #include "engine/core/main_thread.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -7,15 +9,22 @@
 #include <vector>
 
 #include "engine/console/console.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 
 namespace {
 
+struct NextFrameWork {
+  std::coroutine_handle<> Continuation;
+  // Work posted during a frame's Update waits past that frame's own queue run.
+  std::int64_t PostedInFrame;
+};
+
 struct Queue {
   std::mutex Lock;
   std::deque<std::function<void()>> Due;
-  std::vector<std::coroutine_handle<>> NextFrame;
+  std::vector<NextFrameWork> NextFrame;
 };
 
 Queue& TheQueue() {
@@ -38,15 +47,21 @@ void MainThread::Post(std::coroutine_handle<> continuation) {
 void MainThread::PostNextFrame(std::coroutine_handle<> continuation) {
   auto& queue = TheQueue();
   std::lock_guard lock(queue.Lock);
-  queue.NextFrame.push_back(continuation);
+  queue.NextFrame.push_back({continuation, Time::GetFrameCount()});
 }
 
 void MainThread::RunPending() {
   auto& queue = TheQueue();
   {
+    const std::int64_t frame = Time::GetFrameCount();
     std::lock_guard lock(queue.Lock);
-    for (auto handle : queue.NextFrame) queue.Due.push_back([handle] { handle.resume(); });
-    queue.NextFrame.clear();
+    auto& waiting = queue.NextFrame;
+    const auto due = std::stable_partition(waiting.begin(), waiting.end(),
+                                           [frame](const NextFrameWork& work) { return work.PostedInFrame >= frame; });
+    for (auto it = due; it != waiting.end(); ++it) {
+      queue.Due.push_back([handle = it->Continuation] { handle.resume(); });
+    }
+    waiting.erase(due, waiting.end());
   }
   while (true) {
     std::function<void()> work;
@@ -60,6 +75,8 @@ void MainThread::RunPending() {
       work();
     } catch (const std::exception& error) {
       Console::LogError(std::string("Unhandled exception: ") + error.what());
+    } catch (...) {
+      Console::LogError("Unhandled exception of an unknown type");
     }
   }
 }

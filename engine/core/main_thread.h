@@ -14,7 +14,7 @@ class MainThread {
   // Safe to call from any thread.
   static void Post(std::function<void()> work);
   static void Post(std::coroutine_handle<> continuation);
-  // Runs at the next RunPending call, not the current one.
+  // Runs at the first RunPending of a later frame than this one (main thread only).
   static void PostNextFrame(std::coroutine_handle<> continuation);
 
   // Makes next-frame work due, then runs queued work until the queue is empty, including

@@ -187,6 +187,9 @@ class TaskCompletionSource {
   };
 
   struct Awaiter {
+    // Constructed, not brace-initialised: GCC 12 destroys a brace-initialised aggregate
+    // awaiter twice, which released the shared state once too often.
+    explicit Awaiter(std::shared_ptr<State> shared) : Shared(std::move(shared)) {}
     std::shared_ptr<State> Shared;
     bool await_ready() const noexcept { return Shared->Done; }
     void await_suspend(std::coroutine_handle<> waiter) const noexcept { Shared->Waiter = waiter; }
@@ -200,13 +203,11 @@ class TaskCompletionSource {
     }
   };
 
-  // A named awaiter: GCC 12 destroys a brace-initialised temporary in co_await twice.
   static Task<T> Await(std::shared_ptr<State> state) {
-    Awaiter awaiter{std::move(state)};
     if constexpr (std::is_void_v<T>) {
-      co_await awaiter;
+      co_await Awaiter(std::move(state));
     } else {
-      co_return co_await awaiter;
+      co_return co_await Awaiter(std::move(state));
     }
   }
 

@@ -23,6 +23,8 @@ struct RoutineScheduler::Entry {
   double ResumeAt = 0;
   std::function<bool()> Condition;
   bool Stopped = false;
+  // Inside Resume: its frame may not be destroyed before Resume returns.
+  bool Running = false;
 };
 
 struct RoutineScheduler::DelayedCall {
@@ -66,7 +68,9 @@ void RoutineScheduler::Resume(Entry& entry) {
   if (!entry.Leaf || entry.Stopped) return;
   Entry* outer = std::exchange(s_running, &entry);
   entry.Kind = Entry::Wait::None;
+  entry.Running = true;
   entry.Leaf.resume();
+  entry.Running = false;
   s_running = outer;
   if (entry.Top.done()) entry.Stopped = true;
 }
@@ -97,6 +101,20 @@ void RoutineScheduler::CancelInvokes(const Component& host) {
   for (auto& call : _calls) {
     if (call.Host.Id() == host.GetInstanceId()) call.Cancelled = true;
   }
+}
+
+void RoutineScheduler::Release(const Component& host) {
+  StopAll(host);
+  CancelInvokes(host);
+  // Entries stay in place, as a Tick may be iterating them; Sweep removes them. Frames go
+  // last: their locals may start or stop other routines as they unwind.
+  std::vector<Routine::Handle> frames;
+  for (auto& entry : _entries) {
+    if (entry->Running || !entry->Top || entry->Host.Id() != host.GetInstanceId()) continue;
+    frames.push_back(std::exchange(entry->Top, {}));
+    entry->Leaf = {};
+  }
+  for (auto frame : frames) frame.destroy();
 }
 
 bool RoutineScheduler::IsDue(const Entry& entry) const {

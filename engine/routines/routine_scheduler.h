@@ -30,6 +30,10 @@ class RoutineScheduler {
 
   void Invoke(Component& host, float delay, std::function<void()> call);
   void CancelInvokes(const Component& host);
+  // The host is going now: its routines end and their frames (with their locals) are
+  // destroyed at once, while the host still exists; a routine in the middle of running
+  // goes at the next sweep instead.
+  void Release(const Component& host);
 
   // Resumes every routine whose wait is over and makes every due delayed call.
   void Tick();

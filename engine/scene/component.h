@@ -3,7 +3,7 @@
 // A behaviour attached to a scene object. The engine calls its steps:
 //   Awake        when created (inside Instantiate / AddComponent), or at first activation
 //   OnEnable     after Awake, and whenever it becomes enabled and active again
-//   Start        once, before its first FixedUpdate or Update
+//   Start        once, before its first FixedUpdate, Update or LateUpdate
 //   FixedUpdate  every physics step;  Update every frame;  LateUpdate after every Update
 //   OnDisable    when disabled, deactivated or destroyed while enabled
 //   OnDestroy    when destroyed (only if Awake ran)

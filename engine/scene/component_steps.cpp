@@ -9,13 +9,23 @@
 
 namespace Engine {
 
+namespace {
+
+void Report(const Component& component, std::string_view stepName, std::string_view error) {
+  Console::LogError("Unhandled exception in " + ClassName(component) + "." + std::string(stepName) + " on '" +
+                    component.GetName() + "': " + std::string(error));
+}
+
+}  // namespace
+
 template <class Step>
 void ComponentSteps::Run(Component& component, std::string_view stepName, Step&& step) {
   try {
     step();
   } catch (const std::exception& error) {
-    Console::LogError(std::string("Unhandled exception in ") + ClassName(component) + "." + std::string(stepName) +
-                      " on '" + component.GetName() + "': " + error.what());
+    Report(component, stepName, error.what());
+  } catch (...) {
+    Report(component, stepName, "unknown error");
   }
 }
 

@@ -66,6 +66,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 position = GetPosition();
   const Quaternion rotation = GetRotation();
   const Vector3 scale = GetLossyScale();
+  const bool wasActive = GetGameObject().IsActiveInHierarchy();
   if (_parent) {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -81,7 +82,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                           parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
   }
   MarkChanged();
-  GetGameObject()._world->OnParentChanged(GetGameObject());
+  World& world = *GetGameObject()._world;
+  world.OnParentChanged(GetGameObject());
+  // Under an inactive parent the subtree is inactive too, and the other way round.
+  world.OnActivityChanged(GetGameObject(), wasActive);
 }
 
 Transform& Transform::GetRoot() {

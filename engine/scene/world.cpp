@@ -162,6 +162,7 @@ void World::DestroyImmediate(GameObject& root) {
   std::vector<std::unique_ptr<GameObject>> doomed;
   for (GameObject* object : tree) {
     for (auto& component : object->_components) {
+      _routines.Release(*component);
       if (component->_awake) _awake[component->_awakeIndex] = nullptr;
     }
     doomed.push_back(std::move(_objects[object->_storeIndex]));
@@ -179,6 +180,7 @@ void World::RemoveComponent(Component& component) {
     _awake[component._awakeIndex] = nullptr;
     _needsCompact = true;
   }
+  _routines.Release(component);
   auto& components = object._components;
   const auto found = std::find_if(components.begin(), components.end(),
                                   [&](const auto& owned) { return owned.get() == &component; });
@@ -233,16 +235,24 @@ void ForEachRunning(const std::vector<Component*>& awake, Step&& step) {
 
 }  // namespace
 
+// The update passes skip components whose Start is still to come: one woken (or enabled)
+// during a pass starts with the next frame's, or the next physics step's, RunStarts.
 void World::FixedUpdate() {
-  ForEachRunning(_awake, [](Component& component) { ComponentSteps::FixedUpdate(component); });
+  ForEachRunning(_awake, [](Component& component) {
+    if (component._started) ComponentSteps::FixedUpdate(component);
+  });
 }
 
 void World::Update() {
-  ForEachRunning(_awake, [](Component& component) { ComponentSteps::Update(component); });
+  ForEachRunning(_awake, [](Component& component) {
+    if (component._started) ComponentSteps::Update(component);
+  });
 }
 
 void World::LateUpdate() {
-  ForEachRunning(_awake, [](Component& component) { ComponentSteps::LateUpdate(component); });
+  ForEachRunning(_awake, [](Component& component) {
+    if (component._started) ComponentSteps::LateUpdate(component);
+  });
 }
 
 void World::BroadcastApplicationPause(bool isPause) {

@@ -98,7 +98,12 @@ struct JsonCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   }
   static void Read(const Json& in, T& value) {
     if (!in.is_number()) Internal::ThrowJsonType(in, "a number");
-    value = static_cast<T>(in.get<double>());
+    const double number = in.get<double>();
+    // A double beyond the float range has no float to become.
+    if (std::abs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+      Internal::ThrowJsonType(in, "a number in range");
+    }
+    value = static_cast<T>(number);
   }
 };
 

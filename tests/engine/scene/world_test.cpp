@@ -1,0 +1,193 @@
+#include "engine/scene/world.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/component_registry.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
+#include "tests/common/engine_fixture.h"
+#include "tests/common/update_hook.h"
+
+namespace Engine::Testing {
+namespace {
+
+std::vector<std::string> g_steps;
+// The label of the next probe made by a test, so that even its Awake carries it.
+std::string g_nextLabel = "probe";
+
+class WorldProbe : public Component {
+ public:
+  WorldProbe() : Label(std::exchange(g_nextLabel, "probe")) {}
+  std::string Label;
+  ENGINE_FIELDS(Label)
+
+ protected:
+  void Awake() override { Record("Awake"); }
+  void Start() override { Record("Start"); }
+  void FixedUpdate() override { Record("FixedUpdate"); }
+  void Update() override { Record("Update"); }
+  void LateUpdate() override { Record("LateUpdate"); }
+  void OnDisable() override { Record("OnDisable"); }
+  void OnDestroy() override { Record("OnDestroy"); }
+
+ private:
+  void Record(const std::string& step) {
+    g_steps.push_back(Label + "." + step + "@" + std::to_string(Time::GetFrameCount()));
+  }
+};
+ENGINE_COMPONENT(WorldProbe)
+
+class Thrower final : public Component {
+ public:
+  bool StandardError = true;
+
+ protected:
+  void Update() override {
+    if (StandardError) throw std::runtime_error("kaboom");
+    throw 42;
+  }
+};
+
+class WorldTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    g_steps.clear();
+    WriteResource("Scenes/First.json", R"({"$type": "Scene", "objects": [
+      {"name": "Level", "components": [{"$type": "WorldProbe", "Label": "level"}]}]})");
+    WriteResource("Scenes/Second.json", R"({"$type": "Scene", "objects": [
+      {"name": "Next", "components": [{"$type": "WorldProbe", "Label": "next"}]}]})");
+    StartApplication();
+  }
+
+  World& TheWorld() { return App().GetWorld(); }
+
+  static WorldProbe* AddProbe(GameObject& object, const std::string& label) {
+    g_nextLabel = label;
+    return object.AddComponent<WorldProbe>();
+  }
+
+  static std::vector<std::string> StepsOf(const std::string& label) {
+    std::vector<std::string> steps;
+    for (const auto& step : g_steps) {
+      if (step.starts_with(label + ".")) steps.push_back(step);
+    }
+    return steps;
+  }
+};
+
+TEST_F(WorldTest, FindFirstObjectByTypeSkipsInactiveAndDestroyedObjects) {
+  GameObject* hidden = GameObject::Create("Hidden");
+  AddProbe(*hidden, "hidden");
+  hidden->SetActive(false);
+  GameObject* doomed = GameObject::Create("Doomed");
+  AddProbe(*doomed, "doomed");
+  Destroy(*doomed);
+  GameObject* parent = GameObject::Create("InactiveParent");
+  GameObject* child = GameObject::Create("ChildOfInactive");
+  AddProbe(*child, "child");
+  child->GetTransform().SetParent(&parent->GetTransform());
+  parent->SetActive(false);
+  GameObject* shown = GameObject::Create("Shown");
+  AddProbe(*shown, "shown");
+
+  EXPECT_EQ(FindFirstObjectByType<WorldProbe>()->Label, "shown");
+  EXPECT_EQ(TheWorld().FindFirstObjectByType<WorldProbe>(true)->Label, "hidden");
+  shown->SetActive(false);
+  EXPECT_EQ(FindFirstObjectByType<WorldProbe>(), nullptr);
+  EXPECT_EQ(FindFirstObjectByType<Thrower>(), nullptr);
+}
+
+TEST_F(WorldTest, DontDestroyOnLoadObjectsSurviveASceneLoadWhileTheOldScenesObjectsAreDestroyed) {
+  ASSERT_TRUE(SceneManager::LoadScene("First"));
+  GameObject* keeper = GameObject::Create("Keeper");
+  AddProbe(*keeper, "keeper");
+  GameObject* keeperChild = GameObject::Create("KeeperChild");
+  keeperChild->GetTransform().SetParent(&keeper->GetTransform());
+  AddProbe(*keeperChild, "keeperChild");
+  DontDestroyOnLoad(*keeper);
+  GameObject* local = GameObject::Create("Local");
+  AddProbe(*local, "local");
+  const Ref<GameObject> keeperRef(keeper);
+  const Ref<GameObject> localRef(local);
+  App().RunFrame();
+  g_steps.clear();
+
+  ASSERT_TRUE(SceneManager::LoadScene("Second"));
+  EXPECT_FALSE(localRef);
+  ASSERT_TRUE(keeperRef);
+  EXPECT_EQ(keeper->GetScene(), &TheWorld().GetPersistentScene());
+  EXPECT_EQ(keeperChild->GetScene(), &TheWorld().GetPersistentScene());
+  EXPECT_EQ(SceneManager::GetActiveScene()->GetName(), "Second");
+  EXPECT_EQ(g_steps, (std::vector<std::string>{"level.OnDisable@1", "level.OnDestroy@1", "local.OnDisable@1",
+                                               "local.OnDestroy@1", "next.Awake@1"}));
+  App().RunFrame();
+  EXPECT_EQ(StepsOf("keeper"),
+            (std::vector<std::string>{"keeper.FixedUpdate@2", "keeper.Update@2", "keeper.LateUpdate@2"}));
+}
+
+TEST_F(WorldTest, DestroyingAComponentRemovesOnlyItAtTheEndOfTheFrame) {
+  GameObject* object = GameObject::Create("Holder");
+  WorldProbe* doomed = AddProbe(*object, "doomed");
+  AddProbe(*object, "kept");
+  App().RunFrame();
+  g_steps.clear();
+  AddUpdateHook([&](std::int64_t frame) {
+    if (frame == 2) Destroy(*doomed);
+  });
+  Destroy(object->GetTransform());
+  App().RunFrames(2);
+  EXPECT_EQ(StepsOf("doomed"),
+            (std::vector<std::string>{"doomed.FixedUpdate@2", "doomed.Update@2", "doomed.LateUpdate@2",
+                                      "doomed.OnDisable@2", "doomed.OnDestroy@2"}));
+  EXPECT_EQ(StepsOf("kept").size(), 6u);
+  ASSERT_EQ(object->GetComponents<WorldProbe>().size(), 1u);
+  EXPECT_EQ(object->GetComponent<WorldProbe>()->Label, "kept");
+  EXPECT_EQ(object->Components().size(), 2u);
+}
+
+TEST_F(WorldTest, AComponentAddedDuringUpdateRunsNoStepUntilTheNextFrame) {
+  GameObject* object = GameObject::Create("Holder");
+  AddUpdateHook([&](std::int64_t frame) {
+    if (frame == 2) AddProbe(*object, "late");
+  });
+  App().RunFrames(3);
+  EXPECT_EQ(g_steps, (std::vector<std::string>{"late.Awake@2", "late.Start@3", "late.FixedUpdate@3", "late.Update@3",
+                                               "late.LateUpdate@3"}));
+}
+
+struct ThrowCase {
+  std::string Name;
+  bool StandardError;
+  std::string Line;
+  friend void PrintTo(const ThrowCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class UpdateErrorTest : public WorldTest, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(UpdateErrorTest, IsWrittenToTheConsoleAndTheFrameGoesOn) {
+  AddProbe(*GameObject::Create("Before"), "before");
+  GameObject::Create("Bad")->AddComponent<Thrower>()->StandardError = GetParam().StandardError;
+  AddProbe(*GameObject::Create("After"), "after");
+  App().RunFrames(2);
+  EXPECT_EQ(Captured().Lines(LogChannel::Error), std::vector<std::string>(2, GetParam().Line));
+  EXPECT_EQ(StepsOf("after"),
+            (std::vector<std::string>{"after.Awake@0", "after.Start@1", "after.Update@1", "after.LateUpdate@1",
+                                      "after.FixedUpdate@2", "after.Update@2", "after.LateUpdate@2"}));
+  EXPECT_EQ(Time::GetFrameCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UpdateErrorTest,
+    ::testing::Values(ThrowCase{"Standard", true, "Unhandled exception in Thrower.Update on 'Bad': kaboom"},
+                      ThrowCase{"UnknownType", false, "Unhandled exception in Thrower.Update on 'Bad': unknown error"}),
+    [](const auto& testCase) { return testCase.param.Name; });
+
+}  // namespace
+}  // namespace Engine::Testing

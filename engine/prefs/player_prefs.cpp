@@ -30,11 +30,13 @@ PrefsDatabase& Database() {
 std::unique_ptr<PrefsDatabase> OpenFile(const std::filesystem::path& file) {
   auto database = std::make_unique<PrefsDatabase>(file.string());
   if (database->IsUsable()) return database;
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) {
-    Console::LogError("Preferences store: cannot create '" + file.string() + "': " + database->Error());
+  if (!database->IsDamaged()) {
+    // Busy, locked or unwritable: the file may be fine, so leave it as it is.
+    Console::LogError("Preferences store: cannot open '" + file.string() + "': " + database->Error() +
+                      "; this run keeps its preferences in memory");
     return nullptr;
   }
+  std::error_code error;
   // Never overwrite a store we cannot read: keep it for the player, start a new one.
   auto damaged = file;
   damaged += ".damaged";

@@ -31,9 +31,10 @@ class PlayerPrefs {
   static constexpr const char* kFileName = "prefs.sqlite3";
 
   // Opens (creating if needed) the store in `directory`; a store already open is saved
-  // and closed first. A damaged database file is set aside as prefs.sqlite3.damaged and
-  // a new store started, with an error line. Returns false if no store could be opened;
-  // the store then lives in memory.
+  // and closed first. A file that is not a readable database is set aside as
+  // prefs.sqlite3.damaged and a new store started, with an error line. Returns false if
+  // no store could be opened (the file busy or unwritable); the store then lives in
+  // memory and the file is left alone.
   static bool Open(const std::filesystem::path& directory);
   static void Close();
   static std::filesystem::path GetFilePath();

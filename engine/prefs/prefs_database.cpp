@@ -59,6 +59,8 @@ PrefsDatabase::PrefsDatabase(const std::string& location) {
   // Reading the schema is the first access that notices a damaged file.
   if (!Execute("PRAGMA journal_mode = WAL;") || !Execute("PRAGMA synchronous = FULL;") || !Execute(kSchema)) {
     _error = sqlite3_errmsg(_db);
+    const int code = sqlite3_errcode(_db) & 0xFF;
+    _damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
     sqlite3_close(_db);
     _db = nullptr;
   }

@@ -33,6 +33,8 @@ class PrefsDatabase {
 
   bool IsUsable() const { return _db != nullptr; }
   const std::string& Error() const { return _error; }
+  // Opening failed because the file is not a readable database (not merely busy).
+  bool IsDamaged() const { return _damaged; }
 
   void Set(std::string_view key, const Value& value);
   std::optional<Value> Get(std::string_view key);
@@ -53,6 +55,7 @@ class PrefsDatabase {
   sqlite3_stmt* _delete = nullptr;
   bool _inTransaction = false;
   std::string _error;
+  bool _damaged = false;
 };
 
 }  // namespace Engine::Internal

@@ -54,7 +54,12 @@ LoadedAsset ReadDataAsset(const Json& json) {
   const auto type = json.find("$type");
   if (type != json.end()) {
     if (!type->is_string()) throw JsonError("\"$type\" must be a string");
-    return {DataAssetTypes::Create(type->get<std::string>(), json), true};
+    const std::string name = type->get<std::string>();
+    auto record = DataAssetTypes::Create(name, json);
+    // Templates and scenes name their own kinds; any other unknown name is a record type
+    // nobody registered (ENGINE_DATA_ASSET), which must not pass unnoticed.
+    if (!record && name != "GameObject" && name != "Scene") throw JsonError("unknown record type '" + name + "'");
+    return {std::move(record), true};
   }
   if constexpr (std::is_abstract_v<T>) {
     return {};

@@ -1,6 +1,7 @@
 #include "engine/prefs/player_prefs.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -176,6 +177,30 @@ INSTANTIATE_TEST_SUITE_P(Contents, DamagedStoreTest,
                          ::testing::Values(DamageCase{"RandomBytes", Garbage(8192)},
                                            DamageCase{"ShortText", "this is not a database"}),
                          [](const auto& testCase) { return testCase.param.Name; });
+
+TEST_F(PlayerPrefsTest, ABusyStoreIsLeftAloneAndTheRunKeepsItsPreferencesInMemory) {
+  ASSERT_TRUE(PlayerPrefs::Open(DataDirectory()));
+  PlayerPrefs::SetInt("Kept", 1);
+  PlayerPrefs::Close();
+  // Another process holding the write lock for longer than the store waits.
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE; INSERT OR REPLACE INTO prefs VALUES ('Lock', 'int', 1);", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+
+  EXPECT_FALSE(PlayerPrefs::Open(DataDirectory()));
+  EXPECT_FALSE(std::filesystem::exists(StoreFile().string() + ".damaged"));
+  ASSERT_EQ(Captured().Lines(LogChannel::Error).size(), 1u);
+  EXPECT_NE(Captured().Lines(LogChannel::Error)[0].find("keeps its preferences in memory"), std::string::npos);
+  PlayerPrefs::SetInt("InMemory", 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("InMemory"), 2);
+
+  sqlite3_exec(holder, "ROLLBACK;", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("Kept"), 1);
+}
 
 // Writes an int and a text holding the same counter, saving after each pair, until
 // killed. Tells `readyFd` after its first save.

@@ -148,7 +148,9 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedResourceTest,
                                            DamageCase{"Truncated", "", "parse error"},
                                            DamageCase{"WrongFieldType", R"({"Lives": "many"})",
                                                       "'Lives': expected an integer"},
-                                           DamageCase{"NotAnObject", "[1, 2]", "a data asset must be a JSON object"}),
+                                           DamageCase{"NotAnObject", "[1, 2]", "a data asset must be a JSON object"},
+                                           DamageCase{"UnregisteredType", R"({"$type": "ForgottenRecord"})",
+                                                      "unknown record type 'ForgottenRecord'"}),
                          [](const auto& testCase) { return testCase.param.Name; });
 
 TEST_F(ResourcesTest, PathsLeavingTheRootAreRefused) {

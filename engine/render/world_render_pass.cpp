@@ -1,0 +1,14 @@
+#include "engine/render/world_render_pass.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace Engine {
+
+void WorldRenderPass::Render(IGraphics& graphics) {
+  const Camera* camera = Camera::GetMain();
+  if (camera == nullptr) return;
+  for (const SpriteRenderer* renderer : SpriteRenderer::InDrawOrder()) renderer->Render(graphics, *camera);
+}
+
+}  // namespace Engine

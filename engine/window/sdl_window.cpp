@@ -29,6 +29,8 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
 SdlWindow::~SdlWindow() {
   SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The last subsystem gone: SDL_Quit also lets go of SDL's D-Bus connection.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 Vector2 SdlWindow::GetSize() const {

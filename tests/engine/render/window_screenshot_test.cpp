@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -88,6 +90,18 @@ class VirtualDisplay {
   std::string _name;
 };
 
+// LeakSanitizer takes the memory an unloaded library kept for memory lost; the GL
+// driver SDL loads for the window is unloaded with it. Holding on to every library
+// loaded while the window is open keeps that memory accounted for.
+void KeepLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD);
+        return 0;
+      },
+      nullptr);
+}
+
 // Sets environment variables for the test and puts the old values back.
 class ScopedEnvironment {
  public:
@@ -119,6 +133,8 @@ TEST_F(WindowScreenshotTest, TheWindowBackendDrawsSpritesIntoAScreenshot) {
   ScopedEnvironment environment;
   environment.Set("DISPLAY", display->Name());
   environment.Set("SDL_VIDEODRIVER", "x11");
+  // No session bus: nothing may try to start one on the virtual display.
+  environment.Set("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
 
   WritePng(ResourcesRoot() / "Sprites/Red.png", 100, 100, {230, 40, 40, 255});
   WritePng(ResourcesRoot() / "Sprites/Yellow.png", 100, 100, {240, 220, 30, 255});
@@ -138,6 +154,7 @@ TEST_F(WindowScreenshotTest, TheWindowBackendDrawsSpritesIntoAScreenshot) {
     object->AddComponent<SpriteRenderer>()->SetSprite(Resources::Load<Sprite>(path));
   }
   app.RunFrames(3);
+  KeepLoadedLibraries();
 
   const auto file = Root() / "window.png";
   ASSERT_TRUE(IGraphics::Current().SaveScreenshot(file));

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 #include "engine/render/screen.h"
@@ -31,12 +32,16 @@ void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 float Camera::GetPixelsPerUnit() const { return ScreenSize().y / (2.0f * std::max(_orthographicSize, kSmallestSize)); }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+Matrix4x4 Camera::GetWorldToScreenMatrix() const {
   const Transform& transform = GetTransform();
-  const Vector3 local = glm::inverse(transform.GetRotation()) * (world - transform.GetPosition());
-  const Vector2 centre = ScreenSize() / 2.0f;
   const float scale = GetPixelsPerUnit();
-  return {centre.x + local.x * scale, centre.y + local.y * scale, local.z};
+  const Matrix4x4 toScreen = glm::scale(glm::translate(Matrix4x4(1.0f), Vector3(ScreenSize() / 2.0f, 0.0f)), Vector3(scale, scale, 1.0f));
+  const Matrix4x4 toView = glm::mat4_cast(glm::inverse(transform.GetRotation()));
+  return glm::translate(toScreen * toView, -transform.GetPosition());
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+  return Vector3(GetWorldToScreenMatrix() * Vector4(world, 1.0f));
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {

@@ -27,6 +27,8 @@ class Camera final : public Component {
 
   // Screen pixels per world unit.
   float GetPixelsPerUnit() const;
+  // World points to screen pixels, with the distance in front of the camera in z.
+  Matrix4x4 GetWorldToScreenMatrix() const;
   // Screen pixels (origin bottom left) and, in z, the distance in front of the camera.
   Vector3 WorldToScreenPoint(const Vector3& world) const;
   // The world point at a screen position and, in z, a distance in front of the camera.

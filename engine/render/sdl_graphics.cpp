@@ -102,12 +102,15 @@ Vector2 SdlGraphics::GetScreenSize() const {
 
 void SdlGraphics::PrepareFrameTarget() {
   const Vector2 size = GetScreenSize();
-  if (_frame != nullptr && size == _frameSize) return;
+  if (size == _frameSize) return;
   if (_frame != nullptr) SDL_DestroyTexture(_frame);
-  _frame = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                             static_cast<int>(size.x), static_cast<int>(size.y));
+  _frame = nullptr;
   _frameSize = size;
   _hasFinishedFrame = false;
+  // A minimised window has nothing to draw on.
+  if (size.x < 1 || size.y < 1) return;
+  _frame = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                             static_cast<int>(size.x), static_cast<int>(size.y));
   if (_frame == nullptr) {
     Console::LogWarning(std::string("Graphics: no frame texture (") + SDL_GetError() + "); screenshots are off");
     return;

@@ -50,7 +50,8 @@ class SdlGraphics final : public IGraphics {
   // The frame being drawn, or the last finished one; nullptr when the renderer has no
   // target textures (then frames are drawn straight to the window).
   SDL_Texture* _frame = nullptr;
-  Vector2 _frameSize{0.0f};
+  // The drawable size the frame texture was made for; none yet.
+  Vector2 _frameSize{-1.0f};
   bool _drawing = false;
   bool _hasFinishedFrame = false;
   bool _reportedForeignTexture = false;

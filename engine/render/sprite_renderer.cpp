@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/textured_quad.h"
 #include "engine/scene/component_registry.h"
@@ -39,7 +38,7 @@ std::vector<const SpriteRenderer*> SpriteRenderer::InDrawOrder() {
   return ordered;
 }
 
-void SpriteRenderer::Render(IGraphics& graphics, const Camera& camera) const {
+void SpriteRenderer::Render(IGraphics& graphics, const Matrix4x4& worldToScreen) const {
   if (!_sprite) return;
   const Vector2 size = _sprite->GetSize();
   const Vector2 low = -_sprite->GetPivot() * size;
@@ -48,22 +47,25 @@ void SpriteRenderer::Render(IGraphics& graphics, const Camera& camera) const {
   const Vector2 mirror{_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f};
   const std::array<Vector2, 4> local{low, Vector2(high.x, low.y), high, Vector2(low.x, high.y)};
 
-  const Matrix4x4 toWorld = GetTransform().GetLocalToWorldMatrix();
+  const Matrix4x4 toScreen = worldToScreen * GetTransform().GetLocalToWorldMatrix();
   TexturedQuad quad;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const Vector4 world = toWorld * Vector4(local[i] * mirror, 0.0f, 1.0f);
-    quad.Corners[i] = Vector2(camera.WorldToScreenPoint(Vector3(world)));
-  }
+  for (std::size_t i = 0; i < 4; ++i) quad.Corners[i] = Vector2(toScreen * Vector4(local[i] * mirror, 0.0f, 1.0f));
   const Vector2 uvFrom = _material.GetTextureOffset();
   const Vector2 uvTo = uvFrom + _material.GetTextureScale();
   quad.Uvs = {uvFrom, Vector2(uvTo.x, uvFrom.y), uvTo, Vector2(uvFrom.x, uvTo.y)};
 
   const Vector2 spriteMin = _sprite->GetUvMin();
   const Vector2 spriteSpan = _sprite->GetUvMax() - spriteMin;
-  for (TexturedQuad& piece : SplitRepeating(quad)) {
+  const auto draw = [&](TexturedQuad& piece) {
     for (Vector2& uv : piece.Uvs) uv = spriteMin + uv * spriteSpan;
     graphics.DrawQuad(_sprite->GetTexture(), piece.Corners, piece.Uvs, _color);
+  };
+  // Most sprites show their texture once, as it is: no pieces to work out.
+  if (uvFrom == Vector2(0.0f) && uvTo == Vector2(1.0f)) {
+    draw(quad);
+    return;
   }
+  for (TexturedQuad& piece : SplitRepeating(quad)) draw(piece);
 }
 
 }  // namespace Engine

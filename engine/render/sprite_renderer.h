@@ -19,7 +19,6 @@
 
 namespace Engine {
 
-class Camera;
 class IGraphics;
 
 class SpriteRenderer final : public Component {
@@ -40,8 +39,8 @@ class SpriteRenderer final : public Component {
   Material& GetMaterial() { return _material; }
   const Material& GetMaterial() const { return _material; }
 
-  // Draws the sprite as `camera` sees it.
-  void Render(IGraphics& graphics, const Camera& camera) const;
+  // Draws the sprite through a camera's world-to-screen matrix.
+  void Render(IGraphics& graphics, const Matrix4x4& worldToScreen) const;
 
   // Every enabled renderer on an active object, in the order they draw.
   static std::vector<const SpriteRenderer*> InDrawOrder();

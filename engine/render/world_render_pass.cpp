@@ -8,7 +8,8 @@ namespace Engine {
 void WorldRenderPass::Render(IGraphics& graphics) {
   const Camera* camera = Camera::GetMain();
   if (camera == nullptr) return;
-  for (const SpriteRenderer* renderer : SpriteRenderer::InDrawOrder()) renderer->Render(graphics, *camera);
+  const Matrix4x4 worldToScreen = camera->GetWorldToScreenMatrix();
+  for (const SpriteRenderer* renderer : SpriteRenderer::InDrawOrder()) renderer->Render(graphics, worldToScreen);
 }
 
 }  // namespace Engine

@@ -35,7 +35,8 @@ float Camera::GetPixelsPerUnit() const { return ScreenSize().y / (2.0f * std::ma
 Matrix4x4 Camera::GetWorldToScreenMatrix() const {
   const Transform& transform = GetTransform();
   const float scale = GetPixelsPerUnit();
-  const Matrix4x4 toScreen = glm::scale(glm::translate(Matrix4x4(1.0f), Vector3(ScreenSize() / 2.0f, 0.0f)), Vector3(scale, scale, 1.0f));
+  const Matrix4x4 toScreen =
+      glm::scale(glm::translate(Matrix4x4(1.0f), Vector3(ScreenSize() / 2.0f, 0.0f)), Vector3(scale, scale, 1.0f));
   const Matrix4x4 toView = glm::mat4_cast(glm::inverse(transform.GetRotation()));
   return glm::translate(toScreen * toView, -transform.GetPosition());
 }
@@ -55,7 +56,8 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
 
 Camera* Camera::GetMain() {
   const auto& cameras = EnabledCameras();
-  const auto tagged = std::find_if(cameras.begin(), cameras.end(), [](Camera* camera) { return camera->GetGameObject().CompareTag("MainCamera"); });
+  const auto tagged = std::find_if(cameras.begin(), cameras.end(),
+                                   [](Camera* camera) { return camera->GetGameObject().CompareTag("MainCamera"); });
   if (tagged != cameras.end()) return *tagged;
   return cameras.empty() ? nullptr : cameras.front();
 }

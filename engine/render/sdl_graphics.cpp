@@ -47,7 +47,8 @@ Color FromRgba(std::uint32_t rgba, float alpha) {
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool vsync) {
   const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (vsync) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, accelerated | SDL_RENDERER_PRESENTVSYNC)) return renderer;
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, accelerated | SDL_RENDERER_PRESENTVSYNC))
+      return renderer;
   }
   if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, accelerated)) return renderer;
   Console::LogWarning(std::string("Graphics: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
@@ -139,8 +140,8 @@ void SdlGraphics::EndFrame() {
   _hasFinishedFrame = _frame != nullptr;
 }
 
-void SdlGraphics::DrawQuad(const Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
-                           const Color& tint) {
+void SdlGraphics::DrawQuad(const Texture* texture, const std::array<Vector2, 4>& corners,
+                           const std::array<Vector2, 4>& uvs, const Color& tint) {
   SDL_Texture* handle = nullptr;
   if (texture != nullptr) {
     const auto* own = dynamic_cast<const SdlTexture*>(texture);
@@ -183,7 +184,8 @@ void SdlGraphics::DrawText(std::string_view text, const TextStyle& style, const 
       const float right = left + static_cast<float>(rendered.Width);
       const float bottom = topLeft.y - static_cast<float>(rendered.Height);
       const Color tint = segment.Color ? FromRgba(*segment.Color, style.Tint.a) : style.Tint;
-      DrawGeometry(rendered.Texture, {Vector2(left, bottom), Vector2(right, bottom), Vector2(right, topLeft.y), Vector2(left, topLeft.y)},
+      DrawGeometry(rendered.Texture,
+                   {Vector2(left, bottom), Vector2(right, bottom), Vector2(right, topLeft.y), Vector2(left, topLeft.y)},
                    kWholeTexture, tint);
     }
   }
@@ -217,7 +219,8 @@ bool SdlGraphics::SaveScreenshot(const std::filesystem::path& file) {
   bool saved = false;
   if (image != nullptr) {
     SDL_SetRenderTarget(_renderer.get(), _frame);
-    const bool read = SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image->pixels, image->pitch) == 0;
+    const bool read =
+        SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image->pixels, image->pitch) == 0;
     SDL_SetRenderTarget(_renderer.get(), nullptr);
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);

@@ -19,7 +19,10 @@ Sprite::Sprite(std::shared_ptr<Texture> texture)
     : Sprite(texture, WholeTexture(texture.get()), Vector2(0.5f), kDefaultPixelsPerUnit) {}
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, const PixelRect& rect, Vector2 pivot, float pixelsPerUnit)
-    : _texture(std::move(texture)), _rect(rect), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit) {}
+    : _texture(std::move(texture)),
+      _rect(rect),
+      _pivot(pivot),
+      _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit) {}
 
 Vector2 Sprite::GetUvMin() const {
   const PixelRect whole = WholeTexture(_texture.get());

@@ -54,8 +54,7 @@ class LineBreaker {
 
   TextLayout Finish() {
     auto& lines = _layout._lines;
-    const bool empty = std::all_of(lines.begin(), lines.end(), [](const TextLine& line) { return line.Segments.empty(); });
-    if (empty && lines.size() == 1) lines.clear();
+    if (lines.size() == 1 && lines[0].Segments.empty()) lines.clear();
     for (auto& line : lines) {
       float x = 0;
       for (auto& segment : line.Segments) {
@@ -73,22 +72,18 @@ class LineBreaker {
  private:
   void FlushWord(std::string& word, const std::optional<std::uint32_t>& color) {
     if (word.empty()) return;
-    TextLine& line = _layout._lines.back();
-    if (_wrap <= 0 || line.Segments.empty() || WidthWith(line, _spaces + word, color) <= _wrap) {
-      if (_wrap > 0 && line.Segments.empty() && MeasureWidth(_face, _spaces + word) > _wrap) {
-        SplitLongWord(word, color);
-      } else {
-        Append(line, _spaces + word, color);
-      }
-    } else {
-      _layout._lines.emplace_back();
-      if (MeasureWidth(_face, word) > _wrap) {
-        SplitLongWord(word, color);
-      } else {
-        Append(_layout._lines.back(), word, color);
-      }
-    }
+    std::string text = _spaces + word;
     _spaces.clear();
+    if (_wrap > 0 && !_layout._lines.back().Segments.empty() && WidthWith(_layout._lines.back(), text, color) > _wrap) {
+      // A wrapped line starts at its word: the spaces before it go.
+      _layout._lines.emplace_back();
+      text = word;
+    }
+    if (_wrap > 0 && _layout._lines.back().Segments.empty() && MeasureWidth(_face, text) > _wrap) {
+      SplitLongWord(word, color);
+    } else {
+      Append(_layout._lines.back(), text, color);
+    }
     word.clear();
   }
 
@@ -149,7 +144,9 @@ Vector2 TextLayout::LineTopLeft(std::size_t line, const ScreenRect& box, TextAli
   const float top = box.Min.y + box.Size.y;
   const float blockTop = row == 0 ? top : row == 1 ? top - (box.Size.y - height) / 2 : box.Min.y + height;
   const float width = _lines[line].Width;
-  const float left = column == 0 ? box.Min.x : column == 1 ? box.Min.x + (box.Size.x - width) / 2 : box.Min.x + box.Size.x - width;
+  const float left = column == 0   ? box.Min.x
+                     : column == 1 ? box.Min.x + (box.Size.x - width) / 2
+                                   : box.Min.x + box.Size.x - width;
   // Whole pixels keep glyphs sharp.
   return {std::round(left), std::round(blockTop - _lineSkip * static_cast<float>(line))};
 }

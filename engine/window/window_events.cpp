@@ -43,14 +43,16 @@ WindowRequest WindowEvents::Handle(const SDL_Event& event, const WindowMetrics& 
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID) {
-        Input::SetPointerPosition(FromWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), metrics));
+        Input::SetPointerPosition(
+            FromWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), metrics));
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       // Touches arrive as finger events too; their mouse echo would press twice.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-      Input::SetPointerPosition(FromWindowPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y), metrics));
+      Input::SetPointerPosition(
+          FromWindowPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y), metrics));
       if (event.type == SDL_MOUSEBUTTONDOWN) {
         Input::PressPointer();
       } else {
@@ -69,7 +71,8 @@ WindowRequest WindowEvents::Handle(const SDL_Event& event, const WindowMetrics& 
       Input::PressPointer();
       break;
     case SDL_FINGERMOTION:
-      if (_primaryFinger == event.tfinger.fingerId) Input::SetPointerPosition(FromTouch(event.tfinger.x, event.tfinger.y, metrics));
+      if (_primaryFinger == event.tfinger.fingerId)
+        Input::SetPointerPosition(FromTouch(event.tfinger.x, event.tfinger.y, metrics));
       break;
     case SDL_FINGERUP:
       if (_primaryFinger != event.tfinger.fingerId) break;

@@ -1,7 +1,8 @@
+#include "engine/render/camera.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/app/backends.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/instantiate.h"
 #include "tests/common/engine_fixture.h"

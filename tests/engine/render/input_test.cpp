@@ -1,7 +1,8 @@
+#include "engine/input/input.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/app/backends.h"
-#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "tests/common/engine_fixture.h"
 
@@ -48,8 +49,10 @@ TEST_F(InputTest, EdgesLastOnlyTheFrameThePointerWentDownOrUp) {
   App().RunFrames(2);
   Input::ReleasePointer();
   App().RunFrames(2);
-  EXPECT_EQ(_watcher->Frames, (std::vector<PointerFrame>{
-                                  {true, true, false, false}, {false, true, false, false}, {false, false, true, false}, {false, false, false, false}}));
+  EXPECT_EQ(_watcher->Frames, (std::vector<PointerFrame>{{true, true, false, false},
+                                                         {false, true, false, false},
+                                                         {false, false, true, false},
+                                                         {false, false, false, false}}));
   EXPECT_EQ(Input::GetPointerPosition(), Vector2(120, 300));
 }
 

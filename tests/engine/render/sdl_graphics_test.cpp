@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "engine/render/sdl_graphics.h"
 
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "engine/render/font.h"
 #include "engine/render/null_graphics.h"
-#include "engine/render/sdl_graphics.h"
 #include "engine/render/text_texture_cache.h"
 #include "tests/common/engine_fixture.h"
 #include "tests/engine/render/render_test_support.h"

@@ -1,8 +1,8 @@
+#include "engine/render/textured_quad.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "engine/render/textured_quad.h"
 
 namespace Engine::Testing {
 namespace {
@@ -52,13 +52,13 @@ TEST_P(SplitRepeatingTest, PiecesCoverTheQuadAndEachShowsOneRepeat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, SplitRepeatingTest,
-                         ::testing::Values(RepeatCase{{0, 0}, {1, 1}, 1},              // no wrap
-                                           RepeatCase{{0.25f, 0}, {1.25f, 1}, 2},      // scrolled sideways
-                                           RepeatCase{{0, -0.4f}, {1, 0.6f}, 2},       // scrolled down
-                                           RepeatCase{{0.5f, 0.5f}, {1.5f, 1.5f}, 4},  // both ways
-                                           RepeatCase{{0, 0}, {3, 1}, 3},              // tiled three times
-                                           RepeatCase{{-0.75f, 0}, {1.5f, 2}, 6},      // tiled and scrolled
-                                           RepeatCase{{1000.5f, 0}, {1001.5f, 1}, 2},  // a long scroll
+                         ::testing::Values(RepeatCase{{0, 0}, {1, 1}, 1},                // no wrap
+                                           RepeatCase{{0.25f, 0}, {1.25f, 1}, 2},        // scrolled sideways
+                                           RepeatCase{{0, -0.4f}, {1, 0.6f}, 2},         // scrolled down
+                                           RepeatCase{{0.5f, 0.5f}, {1.5f, 1.5f}, 4},    // both ways
+                                           RepeatCase{{0, 0}, {3, 1}, 3},                // tiled three times
+                                           RepeatCase{{-0.75f, 0}, {1.5f, 2}, 6},        // tiled and scrolled
+                                           RepeatCase{{1000.5f, 0}, {1001.5f, 1}, 2},    // a long scroll
                                            RepeatCase{{0.2f, 0.2f}, {0.8f, 0.8f}, 1}));  // a part, no wrap
 
 TEST(SplitRepeating, TooManyRepeatsShowTheTextureOnce) {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <link.h>
 #include <poll.h>
 #include <signal.h>
@@ -44,7 +43,8 @@ class VirtualDisplay {
     int channel[2];
     if (pipe(channel) != 0) return std::nullopt;
     const std::string writeEnd = std::to_string(channel[1]);
-    const char* arguments[] = {"Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
+    const char* arguments[] = {"Xvfb",      "-displayfd", writeEnd.c_str(), "-screen", "0", "1024x768x24",
+                               "-nolisten", "tcp",        nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, channel[0]);
@@ -64,7 +64,8 @@ class VirtualDisplay {
     return display;
   }
 
-  VirtualDisplay(VirtualDisplay&& other) noexcept : _process(std::exchange(other._process, 0)), _name(std::move(other._name)) {}
+  VirtualDisplay(VirtualDisplay&& other) noexcept
+      : _process(std::exchange(other._process, 0)), _name(std::move(other._name)) {}
   VirtualDisplay& operator=(VirtualDisplay&&) = delete;
   ~VirtualDisplay() {
     if (_process == 0) return;
@@ -146,7 +147,8 @@ TEST_F(WindowScreenshotTest, TheWindowBackendDrawsSpritesIntoAScreenshot) {
 
   const Color background{0.1f, 0.1f, 0.3f, 1};
   GameObject::Create("Camera")->AddComponent<Camera>()->SetBackgroundColor(background);
-  const std::pair<const char*, Vector3> sprites[] = {{"Sprites/Red", {-1, 2, 0}}, {"Sprites/Yellow", {1, -2, 0}}, {"Sprites/Red", {0, 0, 0}}};
+  const std::pair<const char*, Vector3> sprites[] = {
+      {"Sprites/Red", {-1, 2, 0}}, {"Sprites/Yellow", {1, -2, 0}}, {"Sprites/Red", {0, 0, 0}}};
   for (const auto& [path, position] : sprites) {
     GameObject* object = GameObject::Create(path);
     object->GetTransform().SetPosition(position);

@@ -92,7 +92,8 @@ TEST_F(WorldRenderPassTest, TheQuadFollowsTheWorldTransformAndTheCamera) {
   // 200 x 100 pixels at 100 per unit: 2 x 1 units, pivot in the middle.
   SpriteRenderer& sprite = AddSprite(0, {1, 2, 0});
   App().RunFrame();
-  ExpectCorners(_graphics->Quads.at(0).Corners, {Vector2(500, 650), Vector2(700, 650), Vector2(700, 750), Vector2(500, 750)});
+  ExpectCorners(_graphics->Quads.at(0).Corners,
+                {Vector2(500, 650), Vector2(700, 650), Vector2(700, 750), Vector2(500, 750)});
 
   // Under a scaled parent, turned a quarter: the long side now stands upright.
   GameObject* parent = GameObject::Create("Parent");
@@ -102,7 +103,8 @@ TEST_F(WorldRenderPassTest, TheQuadFollowsTheWorldTransformAndTheCamera) {
   sprite.GetTransform().SetLocalRotation(RotationZ(90));
   _camera->GetTransform().SetPosition({0, 0, -10});
   App().RunFrame();
-  ExpectCorners(_graphics->Quads.at(0).Corners, {Vector2(600, 300), Vector2(600, 700), Vector2(400, 700), Vector2(400, 300)});
+  ExpectCorners(_graphics->Quads.at(0).Corners,
+                {Vector2(600, 300), Vector2(600, 700), Vector2(400, 700), Vector2(400, 300)});
   EXPECT_EQ(_graphics->Quads.at(0).Uvs[0], Vector2(0, 0));
   EXPECT_EQ(_graphics->Quads.at(0).Uvs[2], Vector2(1, 1));
 }
@@ -112,11 +114,13 @@ TEST_F(WorldRenderPassTest, FlippingMirrorsTheQuadAboutThePivot) {
   sprite.SetFlipX(true);
   App().RunFrame();
   // The texture's left edge (u = 0) is now on the right.
-  ExpectCorners(_graphics->Quads.at(0).Corners, {Vector2(600, 450), Vector2(400, 450), Vector2(400, 550), Vector2(600, 550)});
+  ExpectCorners(_graphics->Quads.at(0).Corners,
+                {Vector2(600, 450), Vector2(400, 450), Vector2(400, 550), Vector2(600, 550)});
   sprite.SetFlipX(false);
   sprite.SetFlipY(true);
   App().RunFrame();
-  ExpectCorners(_graphics->Quads.at(0).Corners, {Vector2(400, 550), Vector2(600, 550), Vector2(600, 450), Vector2(400, 450)});
+  ExpectCorners(_graphics->Quads.at(0).Corners,
+                {Vector2(400, 550), Vector2(600, 550), Vector2(600, 450), Vector2(400, 450)});
 }
 
 TEST_F(WorldRenderPassTest, WithoutACameraNothingIsDrawnAndTheFrameIsClearedBlack) {

@@ -1,8 +1,9 @@
+#include "engine/window/window_events.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
-#include "engine/window/window_events.h"
 #include "tests/common/engine_fixture.h"
 
 namespace Engine::Testing {

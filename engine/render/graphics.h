@@ -67,6 +67,7 @@ class IGraphics {
 
   // The backend of the running application.
   static IGraphics& Current();
+  static bool HasCurrent();
   static void SetCurrent(std::shared_ptr<IGraphics> graphics);
 };
 

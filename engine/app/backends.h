@@ -1,0 +1,26 @@
+#pragma once
+
+// Installs the platform backends into an application: graphics (IGraphics::Current),
+// and the modules that feed input first and draw last in each frame.
+//
+//   Engine::Application app({.VirtualClock = false});
+//   if (!Engine::Backends::InstallWindowed(app, {})) Engine::Backends::InstallHeadless(app);
+//   app.Run();
+
+#include "engine/math/math_types.h"
+#include "engine/window/window_options.h"
+
+namespace Engine {
+
+class Application;
+
+class Backends {
+ public:
+  // Null graphics of the given drawable size; Input is fed by the caller.
+  static void InstallHeadless(Application& application, Vector2 screenSize = {540.0f, 960.0f});
+  // An SDL window and renderer. False, after an error line and with nothing installed,
+  // when there is no display.
+  static bool InstallWindowed(Application& application, const WindowOptions& options = {});
+};
+
+}  // namespace Engine

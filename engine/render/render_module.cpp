@@ -1,0 +1,27 @@
+#include "engine/render/render_module.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/world_render_pass.h"
+
+namespace Engine {
+
+RenderModule::RenderModule(std::shared_ptr<IGraphics> graphics)
+    : _graphics(std::move(graphics)), _worldPass(std::make_shared<WorldRenderPass>()) {
+  IGraphics::SetCurrent(_graphics);
+  RenderPasses::Add(_worldPass);
+}
+
+RenderModule::~RenderModule() {
+  RenderPasses::Remove(_worldPass);
+  if (IGraphics::HasCurrent() && &IGraphics::Current() == _graphics.get()) IGraphics::SetCurrent(nullptr);
+}
+
+void RenderModule::EndFrame() {
+  const Camera* camera = Camera::GetMain();
+  _graphics->BeginFrame(camera != nullptr ? camera->GetBackgroundColor() : Color::Black());
+  RenderPasses::RenderAll(*_graphics);
+  _graphics->EndFrame();
+}
+
+}  // namespace Engine

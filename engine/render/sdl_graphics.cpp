@@ -1,0 +1,234 @@
+#include "engine/render/sdl_graphics.h"
+
+#include <SDL_image.h>
+
+#include <string>
+
+#include "engine/console/console.h"
+#include "engine/render/text_layout.h"
+#include "engine/window/sdl_window.h"
+
+namespace Engine {
+
+namespace {
+
+class SdlTexture final : public Texture {
+ public:
+  SdlTexture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> owner, int width, int height)
+      : _texture(texture), _owner(std::move(owner)), _width(width), _height(height) {}
+  ~SdlTexture() override {
+    if (!_owner.expired()) SDL_DestroyTexture(_texture);
+  }
+  SdlTexture(const SdlTexture&) = delete;
+  SdlTexture& operator=(const SdlTexture&) = delete;
+
+  int GetWidth() const override { return _width; }
+  int GetHeight() const override { return _height; }
+  SDL_Texture* GetHandle() const { return _texture; }
+  bool BelongsTo(const std::shared_ptr<SDL_Renderer>& renderer) const { return _owner.lock() == renderer; }
+
+ private:
+  SDL_Texture* _texture;
+  std::weak_ptr<SDL_Renderer> _owner;
+  int _width;
+  int _height;
+};
+
+SDL_Color ToSdl(const Color& color) {
+  const Color32 bytes = ToColor32(color);
+  return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+Color FromRgba(std::uint32_t rgba, float alpha) {
+  const auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFFu) / 255.0f; };
+  return {channel(24), channel(16), channel(8), channel(0) * alpha};
+}
+
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool vsync) {
+  const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  if (vsync) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, accelerated | SDL_RENDERER_PRESENTVSYNC))
+      return renderer;
+  }
+  if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, accelerated)) return renderer;
+  Console::LogWarning(std::string("Graphics: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+std::shared_ptr<SdlGraphics> SdlGraphics::Create(std::shared_ptr<SdlWindow> window, bool vsync) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Renderer* renderer = window ? CreateWindowRenderer(window->GetHandle(), vsync) : nullptr;
+  if (renderer == nullptr) {
+    Console::LogError(std::string("Graphics: no renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  Console::Log(std::string("Graphics: SDL renderer '") + info.name + "'" +
+               ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? " with vsync" : ""));
+  return std::shared_ptr<SdlGraphics>(new SdlGraphics(std::move(window), nullptr, renderer));
+}
+
+std::shared_ptr<SdlGraphics> SdlGraphics::CreateOffscreen(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (renderer == nullptr) {
+    Console::LogError(std::string("Graphics: no offscreen renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::shared_ptr<SdlGraphics>(new SdlGraphics(nullptr, surface, renderer));
+}
+
+SdlGraphics::SdlGraphics(std::shared_ptr<SdlWindow> window, SDL_Surface* surface, SDL_Renderer* renderer)
+    : _window(std::move(window)), _surface(surface), _renderer(renderer, &SDL_DestroyRenderer) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlGraphics::~SdlGraphics() {
+  _textCache.Clear();
+  if (_frame != nullptr) SDL_DestroyTexture(_frame);
+  _renderer.reset();
+  SDL_FreeSurface(_surface);
+}
+
+Vector2 SdlGraphics::GetScreenSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlGraphics::PrepareFrameTarget() {
+  const Vector2 size = GetScreenSize();
+  if (size == _frameSize) return;
+  if (_frame != nullptr) SDL_DestroyTexture(_frame);
+  _frame = nullptr;
+  _frameSize = size;
+  _hasFinishedFrame = false;
+  // A minimised window has nothing to draw on.
+  if (size.x < 1 || size.y < 1) return;
+  _frame = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                             static_cast<int>(size.x), static_cast<int>(size.y));
+  if (_frame == nullptr) {
+    Console::LogWarning(std::string("Graphics: no frame texture (") + SDL_GetError() + "); screenshots are off");
+    return;
+  }
+  SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
+}
+
+void SdlGraphics::BeginFrame(const Color& clear) {
+  PrepareFrameTarget();
+  SDL_Renderer* renderer = _renderer.get();
+  SDL_SetRenderTarget(renderer, _frame);
+  const SDL_Color color = ToSdl(clear);
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(renderer);
+  _drawing = true;
+}
+
+void SdlGraphics::EndFrame() {
+  SDL_Renderer* renderer = _renderer.get();
+  if (_frame != nullptr) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderCopy(renderer, _frame, nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer);
+  _drawing = false;
+  _hasFinishedFrame = _frame != nullptr;
+}
+
+void SdlGraphics::DrawQuad(const Texture* texture, const std::array<Vector2, 4>& corners,
+                           const std::array<Vector2, 4>& uvs, const Color& tint) {
+  SDL_Texture* handle = nullptr;
+  if (texture != nullptr) {
+    const auto* own = dynamic_cast<const SdlTexture*>(texture);
+    if (own == nullptr || !own->BelongsTo(_renderer)) {
+      if (!_reportedForeignTexture) Console::LogWarning("Graphics: a texture loaded by another backend is not drawn");
+      _reportedForeignTexture = true;
+      return;
+    }
+    handle = own->GetHandle();
+  }
+  DrawGeometry(handle, corners, uvs, tint);
+}
+
+void SdlGraphics::DrawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
+                               const std::array<Vector2, 4>& uvs, const Color& tint) {
+  // Screen space has y up from the bottom; SDL has y down from the top, textures too.
+  const float height = GetScreenSize().y;
+  const SDL_Color color = ToSdl(tint);
+  SDL_Vertex vertices[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    vertices[i].position = {corners[i].x, height - corners[i].y};
+    vertices[i].color = color;
+    vertices[i].tex_coord = {uvs[i].x, 1.0f - uvs[i].y};
+  }
+  static constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(_renderer.get(), texture, vertices, 4, kIndices, 6);
+}
+
+void SdlGraphics::DrawText(std::string_view text, const TextStyle& style, const ScreenRect& box) {
+  const FontFace face = ResolveFace(style);
+  if (face.Face == nullptr) return;
+  const TextLayout layout = TextLayout::Build(text, face.Face, style.Wrap ? box.Size.x : 0.0f);
+  static constexpr std::array<Vector2, 4> kWholeTexture{Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
+  for (std::size_t i = 0; i < layout.Lines().size(); ++i) {
+    const Vector2 topLeft = layout.LineTopLeft(i, box, style.Alignment);
+    for (const TextSegment& segment : layout.Lines()[i].Segments) {
+      const auto& rendered = _textCache.Get(_renderer.get(), face.Face, face.Key, segment.Text);
+      if (rendered.Texture == nullptr) continue;
+      const float left = topLeft.x + segment.X;
+      const float right = left + static_cast<float>(rendered.Width);
+      const float bottom = topLeft.y - static_cast<float>(rendered.Height);
+      const Color tint = segment.Color ? FromRgba(*segment.Color, style.Tint.a) : style.Tint;
+      DrawGeometry(rendered.Texture,
+                   {Vector2(left, bottom), Vector2(right, bottom), Vector2(right, topLeft.y), Vector2(left, topLeft.y)},
+                   kWholeTexture, tint);
+    }
+  }
+}
+
+Vector2 SdlGraphics::MeasureText(std::string_view text, const TextStyle& style, float wrapWidth) {
+  return TextLayout::Measure(text, style, wrapWidth);
+}
+
+std::shared_ptr<Texture> SdlGraphics::LoadTexture(const std::filesystem::path& file) {
+  SDL_Texture* texture = IMG_LoadTexture(_renderer.get(), file.c_str());
+  if (texture == nullptr) {
+    Console::LogError("Graphics: image '" + file.string() + "' could not be read: " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  return std::make_shared<SdlTexture>(texture, _renderer, width, height);
+}
+
+bool SdlGraphics::SaveScreenshot(const std::filesystem::path& file) {
+  if (!_hasFinishedFrame || _drawing) {
+    Console::LogWarning("Graphics: no finished frame to write to '" + file.string() + "'");
+    return false;
+  }
+  const int width = static_cast<int>(_frameSize.x);
+  const int height = static_cast<int>(_frameSize.y);
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  bool saved = false;
+  if (image != nullptr) {
+    SDL_SetRenderTarget(_renderer.get(), _frame);
+    const bool read =
+        SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image->pixels, image->pitch) == 0;
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    saved = read && IMG_SavePNG(image, file.c_str()) == 0;
+    SDL_FreeSurface(image);
+  }
+  if (!saved) Console::LogError("Graphics: screenshot '" + file.string() + "' could not be written: " + SDL_GetError());
+  return saved;
+}
+
+}  // namespace Engine

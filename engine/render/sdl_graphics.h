@@ -1,0 +1,61 @@
+#pragma once
+
+// The SDL2 backend: an SDL_Renderer on a window (accelerated with vsync when the driver
+// offers it, else software), or, for tests and tools, SDL's software renderer on an
+// image in memory. Each frame is drawn into a target texture and then shown, so the
+// last finished frame can always be read back for a screenshot.
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/render/graphics.h"
+#include "engine/render/text_texture_cache.h"
+
+namespace Engine {
+
+class SdlWindow;
+
+class SdlGraphics final : public IGraphics {
+ public:
+  // nullptr, after an error line, when no renderer can be made.
+  static std::shared_ptr<SdlGraphics> Create(std::shared_ptr<SdlWindow> window, bool vsync);
+  static std::shared_ptr<SdlGraphics> CreateOffscreen(int width, int height);
+  ~SdlGraphics() override;
+  SdlGraphics(const SdlGraphics&) = delete;
+  SdlGraphics& operator=(const SdlGraphics&) = delete;
+
+  Vector2 GetScreenSize() const override;
+  void BeginFrame(const Color& clear) override;
+  void DrawQuad(const Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
+                const Color& tint) override;
+  void DrawText(std::string_view text, const TextStyle& style, const ScreenRect& box) override;
+  Vector2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth = 0) override;
+  void EndFrame() override;
+
+  std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) override;
+  bool SaveScreenshot(const std::filesystem::path& file) override;
+
+ private:
+  SdlGraphics(std::shared_ptr<SdlWindow> window, SDL_Surface* surface, SDL_Renderer* renderer);
+  void PrepareFrameTarget();
+  void DrawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
+                    const Color& tint);
+
+  std::shared_ptr<SdlWindow> _window;
+  // The image an offscreen renderer draws on.
+  SDL_Surface* _surface;
+  // Textures hold it weakly: once it is gone, their SDL textures went with it.
+  std::shared_ptr<SDL_Renderer> _renderer;
+  // The frame being drawn, or the last finished one; nullptr when the renderer has no
+  // target textures (then frames are drawn straight to the window).
+  SDL_Texture* _frame = nullptr;
+  // The drawable size the frame texture was made for; none yet.
+  Vector2 _frameSize{-1.0f};
+  bool _drawing = false;
+  bool _hasFinishedFrame = false;
+  bool _reportedForeignTexture = false;
+  TextTextureCache _textCache;
+};
+
+}  // namespace Engine

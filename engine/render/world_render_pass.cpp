@@ -1,0 +1,15 @@
+#include "engine/render/world_render_pass.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace Engine {
+
+void WorldRenderPass::Render(IGraphics& graphics) {
+  const Camera* camera = Camera::GetMain();
+  if (camera == nullptr) return;
+  const Matrix4x4 worldToScreen = camera->GetWorldToScreenMatrix();
+  for (const SpriteRenderer* renderer : SpriteRenderer::InDrawOrder()) renderer->Render(graphics, worldToScreen);
+}
+
+}  // namespace Engine

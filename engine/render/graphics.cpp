@@ -18,6 +18,8 @@ IGraphics& IGraphics::Current() {
   return *CurrentGraphics();
 }
 
+bool IGraphics::Exists() { return CurrentGraphics() != nullptr; }
+
 void IGraphics::SetCurrent(std::shared_ptr<IGraphics> graphics) { CurrentGraphics() = std::move(graphics); }
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string_view>
 
 #include "engine/ui/rect_transform.h"
@@ -45,3 +46,9 @@ class UiFixture : public EngineFixture {
 };
 
 }  // namespace Engine::Testing
+
+// Readable vectors in failure messages.
+namespace glm {
+inline void PrintTo(const vec2& v, std::ostream* out) { *out << Engine::ToString(v); }
+inline void PrintTo(const vec4& v, std::ostream* out) { *out << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")"; }
+}  // namespace glm

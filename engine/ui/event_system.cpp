@@ -47,9 +47,10 @@ void EventSystem::OnEnable() { EnabledSystems().push_back(this); }
 
 void EventSystem::OnDisable() {
   std::erase(EnabledSystems(), Ref<EventSystem>(this));
+  // A press in progress ends here, without a click.
+  if (_pressing) CancelPress({Input::GetPointerPosition(), Vector2(0.0f), _pressPosition, Vector2(0.0f)});
   _pointerOverUi = false;
   _pressing = _dragging = false;
-  _pressTarget = {};
   _dragTarget = {};
 }
 

@@ -108,7 +108,7 @@ TEST_F(EventSystemTest, WithoutAnEventSystemNothingIsOverTheUi) {
 
 TEST_F(EventSystemTest, AClickIsAPressAndAReleaseOverTheSameButton) {
   GameObject* menu = Spawn("Menu", kMenu);
-  AddEventSystem();
+  EventSystem& events = AddEventSystem();
   int clicks = 0;
   auto* play = Child(*menu, "Play").GetComponent<Button>();
   play->GetOnClick().Subscribe(Action<>([&] { ++clicks; }));
@@ -123,6 +123,13 @@ TEST_F(EventSystemTest, AClickIsAPressAndAReleaseOverTheSameButton) {
   EXPECT_EQ(clicks, 1);
   // Pressed beside it and released over it: no click either.
   PointerDown({700, 400});
+  PointerUp({500, 400});
+  EXPECT_EQ(clicks, 1);
+  // An event system that stops lets go of the button it held.
+  PointerDown({500, 400});
+  events.SetEnabled(false);
+  EXPECT_FALSE(play->IsPressed());
+  events.SetEnabled(true);
   PointerUp({500, 400});
   EXPECT_EQ(clicks, 1);
   // Leaving and coming back before the release still clicks; so does a press and

@@ -48,15 +48,16 @@ class MethodRegistry {
   static Type& Entry(std::string_view typeName, std::function<Component*(GameObject&)> findOn);
 };
 
-#define ENGINE_METHOD_ENTRY_(method) ::Engine::MethodRegistry::Register<EngineMethodsOwner_>(#method, &EngineMethodsOwner_::method);
+#define ENGINE_METHOD_ENTRY_(method) \
+  ::Engine::MethodRegistry::Register<EngineMethodsOwner_>(#method, &EngineMethodsOwner_::method);
 
-#define ENGINE_METHODS(Type, ...)                                               \
-  namespace {                                                                   \
-  [[maybe_unused]] const bool ENGINE_CONCAT_(kEngineMethods_, __LINE__) = [] {  \
-    using EngineMethodsOwner_ = Type;                                           \
-    ENGINE_FOR_EACH(ENGINE_METHOD_ENTRY_, __VA_ARGS__)                          \
-    return true;                                                                \
-  }();                                                                          \
+#define ENGINE_METHODS(Type, ...)                                              \
+  namespace {                                                                  \
+  [[maybe_unused]] const bool ENGINE_CONCAT_(kEngineMethods_, __LINE__) = [] { \
+    using EngineMethodsOwner_ = Type;                                          \
+    ENGINE_FOR_EACH(ENGINE_METHOD_ENTRY_, __VA_ARGS__)                         \
+    return true;                                                               \
+  }();                                                                         \
   }
 
 }  // namespace Engine

@@ -15,7 +15,10 @@
 
 namespace Engine {
 
-class Button final : public Selectable, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button final : public Selectable,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler {
  public:
   Event<>& GetOnClick() { return _onClick; }
   // Held down by the pointer that went down on it.

@@ -97,7 +97,8 @@ void Raycast(const GameObject& object, const NodeState& outer, const Vector2& po
   if (state.BlocksRaycasts) {
     for (Graphic* graphic : RunningComponents<Graphic>(object)) {
       const RectTransform* rect = graphic->GetRectTransform();
-      if (graphic->IsRaycastTarget() && rect != nullptr && rect->GetScreenRect().Contains(point)) hits.push_back(graphic);
+      const bool hit = graphic->IsRaycastTarget() && rect != nullptr && rect->GetScreenRect().Contains(point);
+      if (hit) hits.push_back(graphic);
     }
   }
   for (const Transform* child : object.GetTransform().Children()) Raycast(child->GetGameObject(), state, point, hits);

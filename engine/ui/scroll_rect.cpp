@@ -54,7 +54,8 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
 void ScrollRect::OnScroll(const PointerEventData& event) {
   if (RectTransform* content = _content.Get()) {
     // The wheel turned away from the user shows what lies above.
-    content->SetAnchoredPosition(content->GetAnchoredPosition() - Vector2(0.0f, event.ScrollDelta.y * _scrollSensitivity));
+    content->SetAnchoredPosition(content->GetAnchoredPosition() -
+                                 Vector2(0.0f, event.ScrollDelta.y * _scrollSensitivity));
     ClampContent();
   }
 }

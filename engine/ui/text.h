@@ -44,8 +44,7 @@ class Text final : public Graphic {
   bool _wrap = true;
   std::shared_ptr<Font> _font;
 
-  ENGINE_NAMED_FIELDS_WITH_BASE(Graphic, (Text, _text), (FontSize, _fontSize), (Alignment, _alignment),
-                                (Wrap, _wrap))
+  ENGINE_NAMED_FIELDS_WITH_BASE(Graphic, (Text, _text), (FontSize, _fontSize), (Alignment, _alignment), (Wrap, _wrap))
 };
 
 }  // namespace Engine

@@ -35,7 +35,8 @@ void VerticalLayoutGroup::PlaceHorizontally(RectTransform& child) const {
   child.SetAnchorMin({anchor, child.GetAnchorMin().y});
   child.SetAnchorMax({anchor, child.GetAnchorMax().y});
   child.SetSizeDelta({width, child.GetSizeDelta().y});
-  child.SetAnchoredPosition({left * (1 - anchor) - right * anchor + width * (pivot.x - anchor), child.GetAnchoredPosition().y});
+  child.SetAnchoredPosition(
+      {left * (1 - anchor) - right * anchor + width * (pivot.x - anchor), child.GetAnchoredPosition().y});
 }
 
 float VerticalLayoutGroup::ChildHeight(const RectTransform& child) const {

@@ -62,7 +62,8 @@ GameObject* UiFixture::Spawn(std::string_view name, std::string_view json) {
 
 RectTransform& UiFixture::CreateRect(std::string_view name, Transform* parent) {
   World& world = App().GetWorld();
-  GameObject& object = world.CreateGameObject(std::string(name), world.GetActiveScene(), std::make_unique<RectTransform>());
+  GameObject& object =
+      world.CreateGameObject(std::string(name), world.GetActiveScene(), std::make_unique<RectTransform>());
   if (parent != nullptr) object.GetTransform().SetParent(parent, false);
   world.Awaken(object);
   return static_cast<RectTransform&>(object.GetTransform());

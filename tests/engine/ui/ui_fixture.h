@@ -50,5 +50,7 @@ class UiFixture : public EngineFixture {
 // Readable vectors in failure messages.
 namespace glm {
 inline void PrintTo(const vec2& v, std::ostream* out) { *out << Engine::ToString(v); }
-inline void PrintTo(const vec4& v, std::ostream* out) { *out << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")"; }
+inline void PrintTo(const vec4& v, std::ostream* out) {
+  *out << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")";
+}
 }  // namespace glm

@@ -14,9 +14,12 @@
 // ENGINE_FIELDS may sit in a private section: the visitor reaches private fields too,
 // which is how components expose the fields their templates set.
 // ENGINE_FIELDS_WITH_BASE(Base, ...) visits Base's fields first.
+// ENGINE_NAMED_FIELDS((Name, _member), ...) and ENGINE_NAMED_FIELDS_WITH_BASE give fields
+// names of their own: a template writes "OnClick" for a private _onClick.
 
 #include <concepts>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/for_each.h"
@@ -27,6 +30,16 @@ struct FieldAccess {
   template <class Record, class Visitor>
   static void Visit(Record& record, Visitor&& visitor) {
     record.EngineVisitFields_(visitor);
+  }
+
+  // Base's fields, with the constness of `record`.
+  template <class Base, class Derived, class Visitor>
+  static void VisitBase(Derived& record, Visitor& visitor) {
+    if constexpr (std::is_const_v<Derived>) {
+      Visit(static_cast<const Base&>(record), visitor);
+    } else {
+      Visit(static_cast<Base&>(record), visitor);
+    }
   }
 
   template <class T>
@@ -44,33 +57,30 @@ void VisitFields(T& record, Visitor&& visitor) {
 }
 
 #define ENGINE_VISIT_FIELD_(field) visitor(std::string_view(#field), field);
+#define ENGINE_VISIT_NAMED_FIELD_(pair) ENGINE_VISIT_NAMED_PAIR_ pair
+#define ENGINE_VISIT_NAMED_PAIR_(name, field) visitor(std::string_view(#name), field);
+#define ENGINE_NO_BASE_FIELDS_(record, visitor)
 
-#define ENGINE_FIELDS_BODY_(...)                     \
-  (void)visitor;                                     \
-  ENGINE_FOR_EACH(ENGINE_VISIT_FIELD_, __VA_ARGS__)
-
-#define ENGINE_FIELDS(...)                                      \
-  friend struct ::Engine::FieldAccess;                          \
-  template <class Visitor>                                      \
-  void EngineVisitFields_(Visitor& visitor) {                   \
-    ENGINE_FIELDS_BODY_(__VA_ARGS__)                            \
-  }                                                             \
-  template <class Visitor>                                      \
-  void EngineVisitFields_(Visitor& visitor) const {             \
-    ENGINE_FIELDS_BODY_(__VA_ARGS__)                            \
+#define ENGINE_FIELD_VISITORS_(visitBase, visitField, ...) \
+  friend struct ::Engine::FieldAccess;                    \
+  template <class Visitor>                                \
+  void EngineVisitFields_(Visitor& visitor) {             \
+    (void)visitor;                                        \
+    visitBase(*this, visitor);                            \
+    ENGINE_FOR_EACH(visitField, __VA_ARGS__)              \
+  }                                                       \
+  template <class Visitor>                                \
+  void EngineVisitFields_(Visitor& visitor) const {       \
+    (void)visitor;                                        \
+    visitBase(*this, visitor);                            \
+    ENGINE_FOR_EACH(visitField, __VA_ARGS__)              \
   }
 
-#define ENGINE_FIELDS_WITH_BASE(Base, ...)                      \
-  friend struct ::Engine::FieldAccess;                          \
-  template <class Visitor>                                      \
-  void EngineVisitFields_(Visitor& visitor) {                   \
-    ::Engine::FieldAccess::Visit(static_cast<Base&>(*this), visitor); \
-    ENGINE_FIELDS_BODY_(__VA_ARGS__)                            \
-  }                                                             \
-  template <class Visitor>                                      \
-  void EngineVisitFields_(Visitor& visitor) const {             \
-    ::Engine::FieldAccess::Visit(static_cast<const Base&>(*this), visitor); \
-    ENGINE_FIELDS_BODY_(__VA_ARGS__)                            \
-  }
+#define ENGINE_FIELDS(...) ENGINE_FIELD_VISITORS_(ENGINE_NO_BASE_FIELDS_, ENGINE_VISIT_FIELD_, __VA_ARGS__)
+#define ENGINE_FIELDS_WITH_BASE(Base, ...) \
+  ENGINE_FIELD_VISITORS_(::Engine::FieldAccess::VisitBase<Base>, ENGINE_VISIT_FIELD_, __VA_ARGS__)
+#define ENGINE_NAMED_FIELDS(...) ENGINE_FIELD_VISITORS_(ENGINE_NO_BASE_FIELDS_, ENGINE_VISIT_NAMED_FIELD_, __VA_ARGS__)
+#define ENGINE_NAMED_FIELDS_WITH_BASE(Base, ...) \
+  ENGINE_FIELD_VISITORS_(::Engine::FieldAccess::VisitBase<Base>, ENGINE_VISIT_NAMED_FIELD_, __VA_ARGS__)
 
 }  // namespace Engine

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <filesystem>
+#include <glm/common.hpp>
 #include <memory>
 #include <string_view>
 
+#include "engine/core/enum.h"
 #include "engine/math/color.h"
 #include "engine/math/math_types.h"
 
@@ -24,7 +26,8 @@ class Texture {
   virtual int GetHeight() const = 0;
 };
 
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+ENGINE_ENUM(TextAlignment, int, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+            LowerCenter, LowerRight)
 
 struct TextStyle {
   const Font* TextFont = nullptr;  // nullptr: the default font
@@ -40,6 +43,13 @@ struct ScreenRect {
   Vector2 Size{0.0f};
   bool Contains(const Vector2& point) const {
     return point.x >= Min.x && point.y >= Min.y && point.x <= Min.x + Size.x && point.y <= Min.y + Size.y;
+  }
+  Vector2 Max() const { return Min + Size; }
+  // The part both rectangles cover; an empty rectangle when they do not meet.
+  ScreenRect Intersect(const ScreenRect& other) const {
+    const Vector2 low = glm::max(Min, other.Min);
+    const Vector2 high = glm::min(Max(), other.Max());
+    return {low, glm::max(high - low, Vector2(0.0f))};
   }
 };
 
@@ -59,6 +69,10 @@ class IGraphics {
   virtual void DrawText(std::string_view text, const TextStyle& style, const ScreenRect& box) = 0;
   // Size the text takes on one line (or wrapped to `wrapWidth` when positive).
   virtual Vector2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth = 0) = 0;
+  // Until the matching PopClip, drawing stays inside `rect` and inside every clip pushed
+  // before it (the clips nest by intersection).
+  virtual void PushClip(const ScreenRect& rect) = 0;
+  virtual void PopClip() = 0;
   virtual void EndFrame() = 0;
 
   virtual std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) = 0;

@@ -19,6 +19,9 @@ class NullGraphics final : public IGraphics {
                 const Color& tint) override;
   void DrawText(std::string_view text, const TextStyle& style, const ScreenRect& box) override;
   Vector2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth = 0) override;
+  // Nothing is drawn, so nothing needs clipping.
+  void PushClip(const ScreenRect&) override {}
+  void PopClip() override {}
   void EndFrame() override {}
 
   std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) override;

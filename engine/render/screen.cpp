@@ -4,17 +4,13 @@
 
 namespace Engine {
 
-namespace {
+Vector2 Screen::GetSize() { return IGraphics::HasCurrent() ? IGraphics::Current().GetScreenSize() : Vector2(0.0f); }
 
-Vector2 ScreenSize() { return IGraphics::HasCurrent() ? IGraphics::Current().GetScreenSize() : Vector2(0.0f); }
+int Screen::GetWidth() { return static_cast<int>(GetSize().x); }
 
-}  // namespace
+int Screen::GetHeight() { return static_cast<int>(GetSize().y); }
 
-int Screen::GetWidth() { return static_cast<int>(ScreenSize().x); }
-
-int Screen::GetHeight() { return static_cast<int>(ScreenSize().y); }
-
-ScreenRect Screen::GetSafeArea() { return s_safeArea ? *s_safeArea : ScreenRect{Vector2(0.0f), ScreenSize()}; }
+ScreenRect Screen::GetSafeArea() { return s_safeArea ? *s_safeArea : ScreenRect{Vector2(0.0f), GetSize()}; }
 
 void Screen::SetSleepTimeout(int timeout) {
   s_sleepTimeout = timeout;

@@ -17,6 +17,7 @@ class Screen {
   static constexpr int kSystemSetting = -2;
 
   // Size of the installed backend's drawable area; 0 without a backend.
+  static Vector2 GetSize();
   static int GetWidth();
   static int GetHeight();
 

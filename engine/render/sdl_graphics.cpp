@@ -126,7 +126,33 @@ void SdlGraphics::BeginFrame(const Color& clear) {
   const SDL_Color color = ToSdl(clear);
   SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer);
+  _clips.Clear();
+  SDL_RenderSetClipRect(renderer, nullptr);
   _drawing = true;
+}
+
+void SdlGraphics::PushClip(const ScreenRect& rect) {
+  _clips.Push(rect);
+  ApplyClip();
+}
+
+void SdlGraphics::PopClip() {
+  _clips.Pop();
+  ApplyClip();
+}
+
+void SdlGraphics::ApplyClip() {
+  const auto clip = _clips.Current();
+  if (!clip) {
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    return;
+  }
+  // Screen space has y up; SDL's rows run down from the top.
+  const float height = GetScreenSize().y;
+  const SDL_Rect rect{static_cast<int>(std::floor(clip->Min.x)), static_cast<int>(std::floor(height - clip->Max().y)),
+                      std::max(0, static_cast<int>(std::ceil(clip->Size.x))),
+                      std::max(0, static_cast<int>(std::ceil(clip->Size.y)))};
+  SDL_RenderSetClipRect(_renderer.get(), &rect);
 }
 
 void SdlGraphics::EndFrame() {

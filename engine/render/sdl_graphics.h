@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/render/graphics.h"
+#include "engine/render/clip_stack.h"
 #include "engine/render/text_texture_cache.h"
 
 namespace Engine {
@@ -31,12 +32,15 @@ class SdlGraphics final : public IGraphics {
                 const Color& tint) override;
   void DrawText(std::string_view text, const TextStyle& style, const ScreenRect& box) override;
   Vector2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth = 0) override;
+  void PushClip(const ScreenRect& rect) override;
+  void PopClip() override;
   void EndFrame() override;
 
   std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) override;
   bool SaveScreenshot(const std::filesystem::path& file) override;
 
  private:
+  void ApplyClip();
   SdlGraphics(std::shared_ptr<SdlWindow> window, SDL_Surface* surface, SDL_Renderer* renderer);
   void PrepareFrameTarget();
   void DrawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
@@ -56,6 +60,7 @@ class SdlGraphics final : public IGraphics {
   bool _hasFinishedFrame = false;
   bool _reportedForeignTexture = false;
   TextTextureCache _textCache;
+  ClipStack _clips;
 };
 
 }  // namespace Engine

@@ -53,7 +53,9 @@ class SceneScope final : public ReferenceScope {
   const std::vector<GameObject*>& _roots;
 };
 
-void ApplyTransform(Transform& transform, const Json& node) {
+}  // namespace
+
+void TemplateBuilder::ApplyTransform(Transform& transform, const Json& node) const {
   const auto placement = node.find("transform");
   if (placement == node.end() || !placement->is_object()) return;
   if (placement->contains("position")) {
@@ -78,7 +80,17 @@ void ApplyTransform(Transform& transform, const Json& node) {
     ReadJson((*placement)["scale"], scale);
     transform.SetLocalScale(scale);
   }
+  // Transform types of their own (RectTransform) read their fields from the same block.
+  const auto* entry = ComponentRegistry::Find(ClassName(transform));
+  if (entry == nullptr) return;
+  try {
+    entry->ReadFields(transform, *placement);
+  } catch (const std::exception& error) {
+    ReportError(entry->Name + " on '" + transform.GetName() + "': " + error.what());
+  }
 }
+
+namespace {
 
 std::unique_ptr<Transform> MakeTransform(const Json& node) {
   const auto placement = node.find("transform");

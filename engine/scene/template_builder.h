@@ -37,6 +37,7 @@ class TemplateBuilder {
   // scene objects resolve their references against the scene's roots instead.
   GameObject& BuildNode(const Json& node, Transform* parent, Scene* scene, int depth, GameObject* treeRoot,
                         bool sceneWide);
+  void ApplyTransform(Transform& transform, const Json& node) const;
   void AddComponents(GameObject& object, const Json& components, GameObject* treeRoot, bool sceneWide);
   void ReportError(const std::string& message) const;
 

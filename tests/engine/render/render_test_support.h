@@ -9,6 +9,7 @@
 
 #include "engine/math/color.h"
 #include "engine/render/graphics.h"
+#include "tests/common/recording_graphics.h"
 
 namespace Engine::Testing {
 
@@ -29,40 +30,5 @@ PngPixels ReadPng(const std::filesystem::path& file);
 constexpr std::uint32_t Rgba(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
   return (std::uint32_t{r} << 24) | (std::uint32_t{g} << 16) | (std::uint32_t{b} << 8) | a;
 }
-
-// Keeps every call; draws nothing.
-class RecordingGraphics final : public IGraphics {
- public:
-  struct Quad {
-    const Texture* QuadTexture;
-    std::array<Vector2, 4> Corners;
-    std::array<Vector2, 4> Uvs;
-    Color Tint;
-  };
-
-  explicit RecordingGraphics(Vector2 screenSize) : _screenSize(screenSize) {}
-
-  Vector2 GetScreenSize() const override { return _screenSize; }
-  void BeginFrame(const Color& clear) override {
-    Clears.push_back(clear);
-    Quads.clear();
-  }
-  void DrawQuad(const Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
-                const Color& tint) override {
-    Quads.push_back({texture, corners, uvs, tint});
-  }
-  void DrawText(std::string_view, const TextStyle&, const ScreenRect&) override {}
-  Vector2 MeasureText(std::string_view, const TextStyle&, float) override { return Vector2(0.0f); }
-  void EndFrame() override { ++FramesEnded; }
-  std::shared_ptr<Texture> LoadTexture(const std::filesystem::path&) override { return nullptr; }
-  bool SaveScreenshot(const std::filesystem::path&) override { return false; }
-
-  std::vector<Color> Clears;
-  std::vector<Quad> Quads;
-  int FramesEnded = 0;
-
- private:
-  Vector2 _screenSize;
-};
 
 }  // namespace Engine::Testing

@@ -13,18 +13,6 @@
 namespace Engine::Testing {
 namespace {
 
-// A texture of a given size that only the recording backend sees.
-class FakeTexture final : public Texture {
- public:
-  FakeTexture(int width, int height) : _width(width), _height(height) {}
-  int GetWidth() const override { return _width; }
-  int GetHeight() const override { return _height; }
-
- private:
-  int _width;
-  int _height;
-};
-
 class WorldRenderPassTest : public EngineFixture {
  protected:
   void SetUp() override {
@@ -48,7 +36,7 @@ class WorldRenderPassTest : public EngineFixture {
   // The labels (red channel in percent) of the quads in the order they were drawn.
   std::vector<long> DrawnInOrder() const {
     std::vector<long> drawn;
-    for (const auto& quad : _graphics->Quads) drawn.push_back(std::lround(quad.Tint.r * 100));
+    for (const auto& quad : _graphics->Quads()) drawn.push_back(std::lround(quad.Tint.r * 100));
     return drawn;
   }
 
@@ -70,8 +58,8 @@ TEST_F(WorldRenderPassTest, SpritesDrawBySortingOrderThenCreationOrder) {
   for (const auto& [order, label] : sprites) AddSprite(order).SetColor({label, 1, 1, 1});
   App().RunFrame();
   EXPECT_EQ(DrawnInOrder(), (std::vector<long>{40, 20, 50, 10, 30}));
-  EXPECT_EQ(_graphics->Clears.back(), (Color{0.1f, 0.2f, 0.3f, 1}));
-  EXPECT_EQ(_graphics->FramesEnded, 1);
+  EXPECT_EQ(_graphics->Clears().back(), (Color{0.1f, 0.2f, 0.3f, 1}));
+  EXPECT_EQ(_graphics->FramesEnded(), 1);
 }
 
 TEST_F(WorldRenderPassTest, DisabledAndInactiveSpritesAreNotDrawn) {
@@ -85,14 +73,14 @@ TEST_F(WorldRenderPassTest, DisabledAndInactiveSpritesAreNotDrawn) {
   AddSprite(0).SetSprite(nullptr);
   App().RunFrame();
   EXPECT_EQ(DrawnInOrder(), (std::vector<long>{70}));
-  EXPECT_EQ(_graphics->Quads.at(0).QuadTexture, _texture.get());
+  EXPECT_EQ(_graphics->Quads().at(0).QuadTexture, _texture.get());
 }
 
 TEST_F(WorldRenderPassTest, TheQuadFollowsTheWorldTransformAndTheCamera) {
   // 200 x 100 pixels at 100 per unit: 2 x 1 units, pivot in the middle.
   SpriteRenderer& sprite = AddSprite(0, {1, 2, 0});
   App().RunFrame();
-  ExpectCorners(_graphics->Quads.at(0).Corners,
+  ExpectCorners(_graphics->Quads().at(0).Corners,
                 {Vector2(500, 650), Vector2(700, 650), Vector2(700, 750), Vector2(500, 750)});
 
   // Under a scaled parent, turned a quarter: the long side now stands upright.
@@ -103,10 +91,10 @@ TEST_F(WorldRenderPassTest, TheQuadFollowsTheWorldTransformAndTheCamera) {
   sprite.GetTransform().SetLocalRotation(RotationZ(90));
   _camera->GetTransform().SetPosition({0, 0, -10});
   App().RunFrame();
-  ExpectCorners(_graphics->Quads.at(0).Corners,
+  ExpectCorners(_graphics->Quads().at(0).Corners,
                 {Vector2(600, 300), Vector2(600, 700), Vector2(400, 700), Vector2(400, 300)});
-  EXPECT_EQ(_graphics->Quads.at(0).Uvs[0], Vector2(0, 0));
-  EXPECT_EQ(_graphics->Quads.at(0).Uvs[2], Vector2(1, 1));
+  EXPECT_EQ(_graphics->Quads().at(0).Uvs[0], Vector2(0, 0));
+  EXPECT_EQ(_graphics->Quads().at(0).Uvs[2], Vector2(1, 1));
 }
 
 TEST_F(WorldRenderPassTest, FlippingMirrorsTheQuadAboutThePivot) {
@@ -114,12 +102,12 @@ TEST_F(WorldRenderPassTest, FlippingMirrorsTheQuadAboutThePivot) {
   sprite.SetFlipX(true);
   App().RunFrame();
   // The texture's left edge (u = 0) is now on the right.
-  ExpectCorners(_graphics->Quads.at(0).Corners,
+  ExpectCorners(_graphics->Quads().at(0).Corners,
                 {Vector2(600, 450), Vector2(400, 450), Vector2(400, 550), Vector2(600, 550)});
   sprite.SetFlipX(false);
   sprite.SetFlipY(true);
   App().RunFrame();
-  ExpectCorners(_graphics->Quads.at(0).Corners,
+  ExpectCorners(_graphics->Quads().at(0).Corners,
                 {Vector2(400, 550), Vector2(600, 550), Vector2(600, 450), Vector2(400, 450)});
 }
 
@@ -127,8 +115,8 @@ TEST_F(WorldRenderPassTest, WithoutACameraNothingIsDrawnAndTheFrameIsClearedBlac
   AddSprite(0);
   Destroy(_camera->GetGameObject());
   App().RunFrame();
-  EXPECT_TRUE(_graphics->Quads.empty());
-  EXPECT_EQ(_graphics->Clears.back(), Color::Black());
+  EXPECT_TRUE(_graphics->Quads().empty());
+  EXPECT_EQ(_graphics->Clears().back(), Color::Black());
 }
 
 TEST_F(WorldRenderPassTest, AnOffsetTextureIsDrawnInPiecesThatWrapItWithinTheSpriteRect) {
@@ -137,9 +125,10 @@ TEST_F(WorldRenderPassTest, AnOffsetTextureIsDrawnInPiecesThatWrapItWithinTheSpr
   sprite.SetSprite(std::make_shared<Sprite>(_texture, PixelRect{{100, 0}, {100, 100}}, Vector2(0.5f), 100.0f));
   sprite.GetMaterial().SetTextureOffset({0.25f, 0});
   App().RunFrame();
-  ASSERT_EQ(_graphics->Quads.size(), 2u);
-  const auto& first = _graphics->Quads[0];
-  const auto& second = _graphics->Quads[1];
+  ASSERT_EQ(_graphics->Quads().size(), 2u);
+  const auto quads = _graphics->Quads();
+  const auto& first = quads[0];
+  const auto& second = quads[1];
   // The first three quarters of the quad show u 0.25..1 of the sprite, the rest 0..0.25.
   ExpectCorners(first.Corners, {Vector2(450, 450), Vector2(525, 450), Vector2(525, 550), Vector2(450, 550)});
   ExpectCorners(first.Uvs, {Vector2(0.625f, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0.625f, 1)});

@@ -1,0 +1,20 @@
+#include "engine/ui/button.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/scene/event_json.h"
+
+namespace Engine {
+
+ENGINE_COMPONENT(Button)
+
+void Button::OnPointerDown(const PointerEventData&) { _pressed = IsInteractable(); }
+
+void Button::OnPointerUp(const PointerEventData&) { _pressed = false; }
+
+void Button::OnPointerClick(const PointerEventData&) {
+  if (IsInteractable()) _onClick.Invoke();
+}
+
+void Button::OnDisable() { _pressed = false; }
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+// A control that runs its OnClick handlers when pressed and released over it.
+//
+//   {"$type": "Button", "Interactable": true,
+//    "OnClick": [{"target": {"$ref": "Shop"}, "component": "ShopItem", "method": "OnBuy"}]}
+//
+//   button->GetOnClick().Subscribe(ENGINE_ACTION(&ShopScreen::OnBuyPressed));
+//
+// Template bindings name operations registered with ENGINE_METHODS.
+
+#include "engine/core/event.h"
+#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/selectable.h"
+
+namespace Engine {
+
+class Button final : public Selectable,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler {
+ public:
+  Event<>& GetOnClick() { return _onClick; }
+  // Held down by the pointer that went down on it.
+  bool IsPressed() const { return _pressed; }
+
+  void OnPointerDown(const PointerEventData& event) override;
+  void OnPointerUp(const PointerEventData& event) override;
+  void OnPointerClick(const PointerEventData& event) override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  Event<> _onClick;
+  bool _pressed = false;
+
+  ENGINE_NAMED_FIELDS_WITH_BASE(Selectable, (OnClick, _onClick))
+};
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/console/console.h"
+#include "engine/core/type_name.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+
+RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+
+void Graphic::Awake() {
+  if (GetRectTransform() != nullptr) return;
+  Console::LogError(ClassName(*this) + " on '" + GetName() +
+                    "' draws nothing: its object needs \"transform\": {\"$type\": \"RectTransform\"}");
+}
+
+Color Graphic::Tinted(float alpha) const {
+  Color color = _color;
+  color.a *= alpha;
+  return color;
+}
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#include "engine/ui/slider.h"
+
+#include <algorithm>
+
+#include "engine/scene/component_registry.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+
+ENGINE_COMPONENT(Slider)
+
+void Slider::Awake() { Set(_value, false); }
+
+void Slider::SetValue(float value) { Set(value, true); }
+
+void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+
+float Slider::GetNormalizedValue() const {
+  return _maxValue > _minValue ? (_value - _minValue) / (_maxValue - _minValue) : 0.0f;
+}
+
+void Slider::SetNormalizedValue(float normalized) { SetValue(_minValue + (_maxValue - _minValue) * normalized); }
+
+void Slider::SetMinValue(float minValue) {
+  _minValue = minValue;
+  Set(_value, true);
+}
+
+void Slider::SetMaxValue(float maxValue) {
+  _maxValue = maxValue;
+  Set(_value, true);
+}
+
+void Slider::SetFillRect(RectTransform* fill) {
+  _fillRect = fill;
+  UpdateFill();
+}
+
+void Slider::Set(float value, bool notify) {
+  const float clamped = std::clamp(value, _minValue, std::max(_minValue, _maxValue));
+  const bool changed = clamped != _value;
+  _value = clamped;
+  UpdateFill();
+  if (changed && notify) _onValueChanged.Invoke(_value);
+}
+
+void Slider::UpdateFill() const {
+  RectTransform* fill = _fillRect.Get();
+  if (fill == nullptr) return;
+  fill->SetAnchorMin({0.0f, fill->GetAnchorMin().y});
+  fill->SetAnchorMax({GetNormalizedValue(), fill->GetAnchorMax().y});
+}
+
+void Slider::FollowPointer(const Vector2& position) {
+  if (!IsInteractable()) return;
+  const RectTransform* fill = _fillRect.Get();
+  const auto* area = fill ? dynamic_cast<const RectTransform*>(fill->GetParent()) : nullptr;
+  if (area == nullptr) area = dynamic_cast<const RectTransform*>(&GetTransform());
+  if (area == nullptr) return;
+  const ScreenRect rect = area->GetScreenRect();
+  if (rect.Size.x <= 0) return;
+  SetNormalizedValue(std::clamp((position.x - rect.Min.x) / rect.Size.x, 0.0f, 1.0f));
+}
+
+void Slider::OnPointerDown(const PointerEventData& event) { FollowPointer(event.Position); }
+
+void Slider::OnDrag(const PointerEventData& event) { FollowPointer(event.Position); }
+
+}  // namespace Engine

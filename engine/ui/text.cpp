@@ -1,0 +1,39 @@
+#include "engine/ui/text.h"
+
+#include "engine/render/font.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+
+ENGINE_COMPONENT(Text)
+
+TextStyle Text::PixelStyle(float alpha) const {
+  const RectTransform* rect = GetRectTransform();
+  TextStyle style;
+  style.TextFont = _font.get();
+  style.Size = _fontSize * (rect ? rect->GetPixelsPerUnit().y : 1.0f);
+  style.Tint = Tinted(alpha);
+  style.Alignment = _alignment;
+  style.Wrap = _wrap;
+  return style;
+}
+
+float Text::GetPreferredHeight() const {
+  const RectTransform* rect = GetRectTransform();
+  if (rect == nullptr) return 0.0f;
+  if (!IGraphics::HasCurrent()) return rect->GetSize().y;
+  const float wrapWidth = _wrap ? rect->GetScreenRect().Size.x : 0.0f;
+  const Vector2 pixels = IGraphics::Current().MeasureText(_text, PixelStyle(1.0f), wrapWidth);
+  const float scale = rect->GetPixelsPerUnit().y;
+  return scale != 0 ? pixels.y / scale : 0.0f;
+}
+
+void Text::Draw(IGraphics& graphics, float alpha) const {
+  const RectTransform* rect = GetRectTransform();
+  if (rect == nullptr || _text.empty()) return;
+  graphics.DrawText(_text, PixelStyle(alpha), rect->GetScreenRect());
+}
+
+}  // namespace Engine

@@ -7,7 +7,7 @@
 //   Engine::Camera* camera = Engine::Camera::GetMain();
 //   Engine::Vector3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
 //
-// Template fields: "_orthographicSize": 5, "_backgroundColor": [0.1, 0.1, 0.2, 1].
+// Template fields: "OrthographicSize": 5, "BackgroundColor": [0.1, 0.1, 0.2, 1].
 
 #include "engine/core/fields.h"
 #include "engine/math/color.h"
@@ -45,7 +45,7 @@ class Camera final : public Component {
   float _orthographicSize = 5.0f;
   Color _backgroundColor{0.12f, 0.16f, 0.24f, 1.0f};
 
-  ENGINE_FIELDS(_orthographicSize, _backgroundColor)
+  ENGINE_NAMED_FIELDS((OrthographicSize, _orthographicSize), (BackgroundColor, _backgroundColor))
 };
 
 }  // namespace Engine

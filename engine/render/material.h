@@ -5,7 +5,7 @@
 //
 //   renderer->GetMaterial().SetTextureOffset({Engine::Time::GetTime() * 0.1f, 0});
 //
-// In templates: "_material": {"_textureOffset": [0.5, 0], "_textureScale": [2, 1]}.
+// In templates: "Material": {"TextureOffset": [0.5, 0], "TextureScale": [2, 1]}.
 
 #include "engine/core/fields.h"
 #include "engine/math/math_types.h"
@@ -24,7 +24,7 @@ class Material {
   Vector2 _textureOffset{0.0f};
   Vector2 _textureScale{1.0f};
 
-  ENGINE_FIELDS(_textureOffset, _textureScale)
+  ENGINE_NAMED_FIELDS((TextureOffset, _textureOffset), (TextureScale, _textureScale))
 };
 
 }  // namespace Engine

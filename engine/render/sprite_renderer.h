@@ -4,8 +4,8 @@
 // GetPixelsPerUnit() sprite pixels, the pivot sits at the object's position. Renderers
 // draw in ascending SortingOrder, ties in creation order.
 //
-// Template fields: "_sprite": "Sprites/Bomb", "_color": [1, 1, 1, 1], "_sortingOrder": 2,
-// "_flipX": false, "_flipY": false, "_material": {"_textureOffset": [0, 0]}.
+// Template fields: "Sprite": "Sprites/Bomb", "Color": [1, 1, 1, 1], "SortingOrder": 2,
+// "FlipX": false, "FlipY": false, "Material": {"TextureOffset": [0, 0]}.
 
 #include <cstdint>
 #include <memory>
@@ -58,7 +58,8 @@ class SpriteRenderer final : public Component {
   Material _material;
   std::uint64_t _creationOrder;
 
-  ENGINE_FIELDS(_sprite, _color, _sortingOrder, _flipX, _flipY, _material)
+  ENGINE_NAMED_FIELDS((Sprite, _sprite), (Color, _color), (SortingOrder, _sortingOrder), (FlipX, _flipX), (FlipY, _flipY),
+                      (Material, _material))
 };
 
 }  // namespace Engine

@@ -35,8 +35,8 @@ TEST_F(SpriteAssetTest, HeadlessSpritesKnowTheirImageSize) {
 
 TEST_F(SpriteAssetTest, TemplatesNameSpritesByResourcePath) {
   WriteResource("Prefabs/Crate.json", R"({"$type": "GameObject", "components": [{"$type": "SpriteRenderer",
-    "_sprite": "Sprites/Crate", "_color": [1, 0, 0, 0.5], "_sortingOrder": 3, "_flipX": true,
-    "_material": {"_textureOffset": [0.25, 0]}}]})");
+    "Sprite": "Sprites/Crate", "Color": [1, 0, 0, 0.5], "SortingOrder": 3, "FlipX": true,
+    "Material": {"TextureOffset": [0.25, 0]}}]})");
   GameObject* crate = Instantiate(*Resources::Load<ObjectTemplate>("Prefabs/Crate"));
   auto* renderer = crate->GetComponent<SpriteRenderer>();
   ASSERT_NE(renderer, nullptr);

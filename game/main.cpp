@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   cli.add_option("--resources", options.ResourcesRoot, "The resources folder")->capture_default_str();
   cli.add_option("--scene", options.Scene, "Open this scene first instead of the configured one");
   cli.add_option("--culture", options.Culture, "Number and date formats of this culture, e.g. de-DE");
+  cli.add_option("--screenshot", options.Screenshot, "Write the last frame as PNG to FILE when the run ends");
+  cli.add_option("--seed", options.Seed, "Seed the random numbers, for reproducible runs");
 
   std::string prefsAction;
   std::string prefsKey;

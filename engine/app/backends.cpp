@@ -1,11 +1,16 @@
 #include "engine/app/backends.h"
 
 #include "engine/app/application.h"
+#include "engine/audio/audio_module.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/input/headless_input_module.h"
 #include "engine/input/input.h"
+#include "engine/os/web_request_module.h"
+#include "engine/physics/physics2d.h"
 #include "engine/render/null_graphics.h"
 #include "engine/render/render_module.h"
 #include "engine/render/sdl_graphics.h"
+#include "engine/ui/ui_module.h"
 #include "engine/window/sdl_window.h"
 #include "engine/window/window_module.h"
 
@@ -26,6 +31,17 @@ bool Backends::InstallWindowed(Application& application, const WindowOptions& op
   application.AddModule(std::make_shared<WindowModule>(application, window));
   application.AddModule(std::make_shared<RenderModule>(std::move(graphics)));
   return true;
+}
+
+bool Backends::InstallAll(Application& application, bool windowed, const WindowOptions& options) {
+  const bool hasWindow = windowed && InstallWindowed(application, options);
+  if (!hasWindow) InstallHeadless(application, Vector2(static_cast<float>(options.Width), static_cast<float>(options.Height)));
+  application.AddModule(std::make_shared<UiModule>());
+  application.AddModule(std::make_shared<WebRequestModule>());
+  Physics2D::Install(application);
+  // Without a window there is no one to hear the game: keep the sound device closed.
+  application.AddModule(std::make_shared<AudioModule>(hasWindow ? nullptr : std::make_shared<NullAudioBackend>()));
+  return hasWindow;
 }
 
 }  // namespace Engine

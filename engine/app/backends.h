@@ -4,7 +4,7 @@
 // and the modules that feed input first and draw last in each frame.
 //
 //   Engine::Application app({.VirtualClock = false});
-//   if (!Engine::Backends::InstallWindowed(app, {})) Engine::Backends::InstallHeadless(app);
+//   Engine::Backends::InstallAll(app, /*windowed=*/true);   // a window if there is a display
 //   app.Run();
 
 #include "engine/math/math_types.h"
@@ -21,6 +21,10 @@ class Backends {
   // An SDL window and renderer. False, after an error line and with nothing installed,
   // when there is no display.
   static bool InstallWindowed(Application& application, const WindowOptions& options = {});
+  // Everything a game runs on: a window (or, without one, the headless backends), then
+  // the UI's event system, web requests, 2D physics and sound. Returns whether a window
+  // opened.
+  static bool InstallAll(Application& application, bool windowed, const WindowOptions& options = {});
 };
 
 }  // namespace Engine

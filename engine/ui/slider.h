@@ -10,11 +10,10 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/ui/pointer_handlers.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 
 namespace Engine {
-
-class RectTransform;
 
 class Slider final : public Selectable, public IPointerDownHandler, public IDragHandler {
  public:

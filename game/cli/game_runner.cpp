@@ -4,9 +4,12 @@
 #include <cstdio>
 
 #include "engine/app/application.h"
+#include "engine/app/backends.h"
 #include "engine/app/engine_settings.h"
 #include "engine/console/console.h"
 #include "engine/os/culture_info.h"
+#include "engine/os/random.h"
+#include "engine/render/graphics.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
@@ -41,6 +44,8 @@ class RunLimit final : public Engine::IEngineModule {
 
 int RunGame(const LaunchOptions& options) {
   if (!options.Culture.empty()) Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::FromName(options.Culture));
+  if (options.Seed) Engine::Random::InitState(*options.Seed);
+  const bool windowed = !options.Headless && HasDisplay();
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
@@ -52,10 +57,15 @@ int RunGame(const LaunchOptions& options) {
   Engine::ApplicationOptions applicationOptions;
   applicationOptions.ResourcesRoot = options.ResourcesRoot;
   applicationOptions.DataDirectory = options.DataDirectory;
-  applicationOptions.VirtualClock = options.Headless;
+  applicationOptions.VirtualClock = !windowed;
   applicationOptions.TargetFrameRate = engine.TargetFrameRate;
   applicationOptions.FixedDeltaTime = engine.FixedDeltaTime;
   Engine::Application application(applicationOptions);
+  if (windowed && !Engine::Backends::InstallAll(application, true)) {
+    Engine::Console::LogWarning("No window could be opened; running without one");
+  } else if (!windowed) {
+    Engine::Backends::InstallAll(application, false);
+  }
   application.AddModule(std::make_shared<RunLimit>(application, options));
 
   const std::string scene = options.Scene.empty() ? engine.FirstScene : options.Scene;
@@ -64,6 +74,9 @@ int RunGame(const LaunchOptions& options) {
     return 1;
   }
   application.Run();
+  if (!options.Screenshot.empty() && !Engine::IGraphics::Current().SaveScreenshot(options.Screenshot)) {
+    Engine::Console::LogError("No screenshot written to '" + options.Screenshot.string() + "'");
+  }
   application.Shutdown();
   return 0;
 }

@@ -12,6 +12,14 @@ std::filesystem::path DefaultDataDirectory() {
   return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "kivo-game";
 }
 
+bool HasDisplay() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
 std::filesystem::path DefaultResourcesRoot() {
   std::error_code error;
   if (std::filesystem::is_directory("resources", error)) return "resources";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,12 @@ struct LaunchOptions {
   std::filesystem::path ResourcesRoot;
   std::string Scene;
   std::string Culture;
+  std::filesystem::path Screenshot;
+  std::optional<std::int32_t> Seed;
 };
+
+// Whether there is a display to open a window on.
+bool HasDisplay();
 
 // $XDG_DATA_HOME/kivo-game, else ~/.local/share/kivo-game.
 std::filesystem::path DefaultDataDirectory();

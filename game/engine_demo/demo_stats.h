@@ -1,0 +1,20 @@
+#pragma once
+
+// The engine demo's running tally, shown by its label.
+
+#include "engine/core/fields.h"
+#include "engine/scene/component.h"
+
+namespace App::EngineDemo {
+
+class DemoStats final : public Engine::Component {
+ public:
+  int GetHits() const { return _hits; }
+  void AddHit() { ++_hits; }
+  void Reset() { _hits = 0; }
+
+ private:
+  int _hits = 0;
+};
+
+}  // namespace App::EngineDemo

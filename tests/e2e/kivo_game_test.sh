@@ -41,4 +41,22 @@ kill -TERM "$pid"
 wait "$pid" || fail "exit code after SIGTERM"
 tail -n 1 "$work/signal.log" | grep -q "'Project Behaviour' destroyed" || fail "tear-down after SIGTERM"
 
+# The engine demo runs headless without a single warning or error.
+"$game" --headless --scene EngineDemo --seconds 5 --data-dir "$work/data" --resources "$resources" \
+  > "$work/demo.log" 2> "$work/demo.err" || fail "engine demo exit code"
+[ ! -s "$work/demo.err" ] || { cat "$work/demo.err" >&2; fail "the engine demo wrote warnings or errors"; }
+
+# In a window on a virtual display it leaves a screenshot with something on it.
+if command -v Xvfb > /dev/null; then
+  display=$(( 200 + $$ % 500 ))
+  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+  for _ in $(seq 1 100); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+  DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$game" --scene EngineDemo --seconds 2 --screenshot "$work/demo.png" \
+    --data-dir "$work/data" --resources "$resources" > "$work/window.log" 2>&1 || fail "windowed engine demo"
+  # A blank frame of this size compresses to a couple of kilobytes.
+  [ "$(stat -c %s "$work/demo.png")" -gt 20000 ] || fail "the screenshot looks blank"
+fi
+
 echo "kivo-game end-to-end: ok"

@@ -53,7 +53,9 @@ class Application {
   void RunFrames(int count);
   // Runs frames until `seconds` of clock time have passed.
   void Advance(double seconds);
-  // Runs frames until Quit, pacing them to the target frame rate on a real clock.
+  // Runs frames until Quit, pacing them to the target frame rate on a real clock. While
+  // paused without RunInBackground the game stands still: only the modules' frame starts
+  // run (so the window notices its return), a few times a second.
   void Run();
 
   void Quit() { _quitRequested = true; }
@@ -74,6 +76,7 @@ class Application {
 
  private:
   void RunFixedSteps();
+  void Idle();
   double FrameLength() const;
 
   ApplicationOptions _options;

@@ -1,5 +1,7 @@
 #include "engine/render/sdl_graphics.h"
 
+#include "engine/os/quality_settings.h"
+
 #include <SDL_image.h>
 
 #include <string>
@@ -83,7 +85,10 @@ std::shared_ptr<SdlGraphics> SdlGraphics::CreateOffscreen(int width, int height)
 }
 
 SdlGraphics::SdlGraphics(std::shared_ptr<SdlWindow> window, SDL_Surface* surface, SDL_Renderer* renderer)
-    : _window(std::move(window)), _surface(surface), _renderer(renderer, &SDL_DestroyRenderer) {
+    : _window(std::move(window)),
+      _surface(surface),
+      _renderer(renderer, &SDL_DestroyRenderer),
+      _qualityLevel(QualitySettings::GetQualityLevel()) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -119,7 +124,15 @@ void SdlGraphics::PrepareFrameTarget() {
   SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
 }
 
+void SdlGraphics::FollowQualityLevel() {
+  const int level = QualitySettings::GetQualityLevel();
+  if (level == _qualityLevel) return;
+  _qualityLevel = level;
+  if (_window) SDL_RenderSetVSync(_renderer.get(), QualitySettings::GetVSyncCount() > 0 ? 1 : 0);
+}
+
 void SdlGraphics::BeginFrame(const Color& clear) {
+  FollowQualityLevel();
   PrepareFrameTarget();
   SDL_Renderer* renderer = _renderer.get();
   SDL_SetRenderTarget(renderer, _frame);

@@ -41,6 +41,7 @@ class SdlGraphics final : public IGraphics {
 
  private:
   void ApplyClip();
+  void FollowQualityLevel();
   SdlGraphics(std::shared_ptr<SdlWindow> window, SDL_Surface* surface, SDL_Renderer* renderer);
   void PrepareFrameTarget();
   void DrawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
@@ -61,6 +62,8 @@ class SdlGraphics final : public IGraphics {
   bool _reportedForeignTexture = false;
   TextTextureCache _textCache;
   ClipStack _clips;
+  // The quality level whose vsync the renderer follows; a change of level applies its vsync.
+  int _qualityLevel;
 };
 
 }  // namespace Engine

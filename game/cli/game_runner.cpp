@@ -8,6 +8,7 @@
 #include "engine/app/engine_settings.h"
 #include "engine/console/console.h"
 #include "engine/os/culture_info.h"
+#include "engine/os/quality_settings.h"
 #include "engine/os/random.h"
 #include "engine/render/graphics.h"
 #include "engine/resources/resources.h"
@@ -28,6 +29,10 @@ class RunLimit final : public Engine::IEngineModule {
   RunLimit(Engine::Application& application, const LaunchOptions& options)
       : _application(application), _frames(options.Frames), _seconds(options.Seconds) {}
 
+  // Also while the game stands paused, so a signal is heard then too.
+  void BeginFrame() override {
+    if (s_stopRequested != 0) _application.Quit();
+  }
   void EndFrame() override {
     const bool framesDone = _frames && Engine::Time::GetFrameCount() >= *_frames;
     const bool secondsDone = _seconds && Engine::Time::GetRealtimeSinceStartup() >= *_seconds - 1e-9;
@@ -61,7 +66,9 @@ int RunGame(const LaunchOptions& options) {
   applicationOptions.TargetFrameRate = engine.TargetFrameRate;
   applicationOptions.FixedDeltaTime = engine.FixedDeltaTime;
   Engine::Application application(applicationOptions);
-  if (windowed && !Engine::Backends::InstallAll(application, true)) {
+  Engine::WindowOptions window;
+  window.VSync = Engine::QualitySettings::GetVSyncCount() > 0;
+  if (windowed && !Engine::Backends::InstallAll(application, true, window)) {
     Engine::Console::LogWarning("No window could be opened; running without one");
   } else if (!windowed) {
     Engine::Backends::InstallAll(application, false);

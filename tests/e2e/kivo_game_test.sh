@@ -53,7 +53,11 @@ if command -v Xvfb > /dev/null; then
   xvfb=$!
   trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
   for _ in $(seq 1 100); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
-  DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$game" --scene EngineDemo --seconds 2 --screenshot "$work/demo.png" \
+  # The system's GL driver and D-Bus keep a few allocations past exit; the leak check of
+  # our own code is the headless runs' business.
+  DISPLAY=":$display" SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+    "$game" --scene EngineDemo --seconds 2 --screenshot "$work/demo.png" \
     --data-dir "$work/data" --resources "$resources" > "$work/window.log" 2>&1 || fail "windowed engine demo"
   # A blank frame of this size compresses to a couple of kilobytes.
   [ "$(stat -c %s "$work/demo.png")" -gt 20000 ] || fail "the screenshot looks blank"

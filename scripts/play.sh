@@ -13,5 +13,5 @@ cmake --build "$build" -j "$(nproc)" --target kivo-game
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$build/kivo-game" --resources resources "$@"
 fi
-echo "No display found: playing a short headless autoplay."
-exec "$build/kivo-game" --resources resources --headless --autoplay --seconds 60 --summary "$@"
+echo "No display found: a short headless run."
+exec "$build/kivo-game" --resources resources --headless --seconds 20 "$@"

@@ -1,17 +1,20 @@
 #include "game/bootstrap/project_behaviour.h"
 
 #include "engine/scene/component_registry.h"
+#include "engine/scene/scene_manager.h"
 #include "persistence/preferences/i_preferences_service.h"
 
 namespace App::Scripts::Bootstrap {
 
 void ProjectBehaviour::PostAwake() {
-  // Until the game arrives, the start only proves the services work: it counts launches.
-  auto preferences = GetService<Kivo::Services::Preferences::IPreferencesService>();
-  if (!preferences) return;
-  const int launch = preferences->LoadInt("LaunchCount", 0) + 1;
-  preferences->SaveInt("LaunchCount", launch);
-  Info("Launch " + std::to_string(launch) + ": the services are ready; the game itself is not built yet", true);
+  // Until the game arrives, the start proves the services work (it counts launches) and
+  // opens the engine demo to play with.
+  if (auto preferences = GetService<Kivo::Services::Preferences::IPreferencesService>()) {
+    const int launch = preferences->LoadInt("LaunchCount", 0) + 1;
+    preferences->SaveInt("LaunchCount", launch);
+    Info("Launch " + std::to_string(launch) + ": the services are ready; the game itself is not built yet", true);
+  }
+  Engine::SceneManager::LoadSceneAsync("EngineDemo");
 }
 
 ENGINE_COMPONENT(ProjectBehaviour)

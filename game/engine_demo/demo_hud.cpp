@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/console/console.h"
 #include "engine/scene/component_registry.h"
 
 namespace App::EngineDemo {
@@ -17,6 +18,11 @@ void DemoHud::Start() {
 
 void DemoHud::OnDestroy() {
   if (auto* pace = _pace.Get()) pace->GetOnValueChanged().Unsubscribe(ENGINE_ACTION(&DemoHud::OnPaceChanged));
+}
+
+void DemoHud::OnApplicationQuit() {
+  // Headless runs have no label to read: say how it went.
+  if (auto* stats = _stats.Get()) Engine::Console::Log(fmt::format("Engine demo: {} hits", stats->GetHits()));
 }
 
 void DemoHud::OnPaceChanged(float seconds) {

@@ -18,6 +18,7 @@ class DemoHud final : public Engine::Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  void OnApplicationQuit() override;
 
  private:
   void OnPaceChanged(float seconds);

@@ -148,9 +148,14 @@ void RoutineScheduler::Tick() {
 }
 
 void RoutineScheduler::Sweep() {
+  bool anyStopped = false;
   for (auto& entry : _entries) {
     if (!HostAlive(entry->Host)) entry->Stopped = true;
+    anyStopped = anyStopped || entry->Stopped;
   }
+  std::erase_if(_calls, [](const DelayedCall& call) { return call.Cancelled; });
+  // Most frames end no routine; they should not pay for the partition's buffer.
+  if (!anyStopped) return;
   std::vector<std::unique_ptr<Entry>> finished;
   auto keep = std::stable_partition(_entries.begin(), _entries.end(), [](const auto& entry) { return !entry->Stopped; });
   std::move(keep, _entries.end(), std::back_inserter(finished));
@@ -159,7 +164,6 @@ void RoutineScheduler::Sweep() {
   for (auto& entry : finished) {
     if (entry->Top) entry->Top.destroy();
   }
-  std::erase_if(_calls, [](const DelayedCall& call) { return call.Cancelled; });
 }
 
 std::size_t RoutineScheduler::RunningCount() const {

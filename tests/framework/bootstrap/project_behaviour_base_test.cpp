@@ -29,6 +29,18 @@ class TestProjectBehaviour : public Bootstrap::ProjectBehaviourBase {
 };
 ENGINE_COMPONENT(TestProjectBehaviour)
 
+// Its game service fails to initialise.
+class FailingProjectBehaviour : public Bootstrap::ProjectBehaviourBase {
+ protected:
+  void RegisterGameServices() override {
+    auto service = std::make_shared<JournalService<IFirstService>>("game", g_journal);
+    service->FailInit = true;
+    RegisterService<IFirstService>(service);
+  }
+  void PostAwake() override { g_journal.push_back("PostAwake"); }
+};
+ENGINE_COMPONENT(FailingProjectBehaviour)
+
 // Leaves PostAwake and SaveLoad to the base class.
 class BareProjectBehaviour : public Bootstrap::ProjectBehaviourBase {};
 ENGINE_COMPONENT(BareProjectBehaviour)
@@ -51,6 +63,7 @@ class ProjectBehaviourTest : public FrameworkFixture {
     ClearSlotAtEnd<ISceneOneService>();
     WriteResource("Scenes/Boot.json", SceneWith("TestProjectBehaviour"));
     WriteResource("Scenes/Bare.json", SceneWith("BareProjectBehaviour"));
+    WriteResource("Scenes/Failing.json", SceneWith("FailingProjectBehaviour"));
     WriteResource("Scenes/Level.json", R"({"$type": "Scene", "objects": [
       {"name": "LevelContext", "components": [{"$type": "TestSceneBehaviour"}]}]})");
     WriteResource("Scenes/Empty.json", R"({"$type": "Scene", "objects": []})");
@@ -125,6 +138,16 @@ TEST_F(ProjectBehaviourTest, UnrealisedServicesAndPostAwakeReportTheirRealizatio
                                     "'ProjectContext' class"),
                           HasSubstr("Realize next loading logic in the 'PostAwake' in the inherited from "
                                     "'ProjectContext' class")));
+}
+
+TEST_F(ProjectBehaviourTest, AFailingSetupIsAnUnhandledErrorAndPostAwakeNeverRuns) {
+  WriteSettings(R"({"Logger": false})");
+  Boot("Failing");
+  App().RunFrames(2);
+  EXPECT_THAT(g_journal, ElementsAre("game.Inject", "game.InitAsync"));
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error),
+              ElementsAre("Unhandled exception: game failed to initialise"));
+  EXPECT_FALSE(Services::SingleService<IFirstService>::Instance->IsReady());
 }
 
 TEST_F(ProjectBehaviourTest, PauseChangesReachTheServicesOnlyWhenTheStateChanges) {

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer and runs the
-# tests. Usage: scripts/test.sh [ctest arguments...]
+# tests. Usage: [JOBS=N] scripts/test.sh [ctest arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup-dependencies.sh
 
 build=build-test
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKIVO_SANITIZE=ON -DKIVO_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
 

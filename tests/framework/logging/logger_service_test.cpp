@@ -27,7 +27,6 @@ class Chatty : public Services::NetKivo {
 class LoggerServiceTest : public FrameworkFixture {
  protected:
   void SetUp() override {
-    ClearSlotAtEnd<ILoggerService>();
     Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::FromName("en-GB"));
   }
   void TearDown() override { Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::InvariantCulture()); }

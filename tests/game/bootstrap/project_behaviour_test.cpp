@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/app/backends.h"
+#include "engine/backends/backends.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/scene_manager.h"
 #include "tests/common/engine_fixture.h"

@@ -8,6 +8,7 @@
 #include "framework/event_bus/event_bus_service.h"
 #include "framework/factory/factory_service.h"
 #include "framework/logging/logger_service.h"
+#include "framework/scene_loader/scene_loader_service.h"
 
 namespace Kivo::Bootstrap {
 
@@ -35,6 +36,8 @@ void ProjectBehaviourBase::RegisterAssetProviderService() {
 }
 
 void ProjectBehaviourBase::RegisterStateMachineService() { RealizationError("StateMachine"); }
-void ProjectBehaviourBase::RegisterSceneLoaderService() { RealizationError("SceneLoader"); }
+void ProjectBehaviourBase::RegisterSceneLoaderService() {
+  RegisterService<SceneLoader::ISceneLoaderService>(std::make_shared<SceneLoader::SceneLoaderService>());
+}
 
 }  // namespace Kivo::Bootstrap

@@ -9,6 +9,7 @@
 #include "framework/factory/factory_service.h"
 #include "framework/logging/logger_service.h"
 #include "framework/scene_loader/scene_loader_service.h"
+#include "framework/state_machine/state_machine_service.h"
 
 namespace Kivo::Bootstrap {
 
@@ -35,7 +36,10 @@ void ProjectBehaviourBase::RegisterAssetProviderService() {
   RegisterService<AssetProvider::IAssetProviderService>(std::make_shared<AssetProvider::AssetProviderService>());
 }
 
-void ProjectBehaviourBase::RegisterStateMachineService() { RealizationError("StateMachine"); }
+void ProjectBehaviourBase::RegisterStateMachineService() {
+  RegisterService<StateMachine::IStateMachineService>(std::make_shared<StateMachine::StateMachineService>());
+}
+
 void ProjectBehaviourBase::RegisterSceneLoaderService() {
   RegisterService<SceneLoader::ISceneLoaderService>(std::make_shared<SceneLoader::SceneLoaderService>());
 }

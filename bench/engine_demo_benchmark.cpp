@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/app/application.h"
-#include "engine/app/backends.h"
+#include "engine/backends/backends.h"
 #include "engine/os/random.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/rigidbody2d.h"

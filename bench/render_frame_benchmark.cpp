@@ -7,7 +7,7 @@
 #include <random>
 
 #include "engine/app/application.h"
-#include "engine/app/backends.h"
+#include "engine/backends/backends.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"

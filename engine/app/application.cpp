@@ -1,8 +1,12 @@
 #include "engine/app/application.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <string>
 #include <thread>
 
+#include "engine/console/console.h"
 #include "engine/core/main_thread.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
@@ -18,6 +22,16 @@ Application* s_current = nullptr;
 // More steps than this in one frame means the game cannot keep up; the rest is dropped.
 constexpr int kMaxFixedStepsPerFrame = 8;
 
+// A folder only this run can reach (mode 0700), for runs that name no data directory;
+// empty, after an error line, when none can be made.
+std::filesystem::path MakePrivateDataFolder() {
+  std::error_code error;
+  std::string pattern = (std::filesystem::temp_directory_path(error) / "kivo-run-XXXXXX").string();
+  if (mkdtemp(pattern.data()) != nullptr) return pattern;
+  Console::LogError("Application: no private data folder could be made as '" + pattern + "'");
+  return {};
+}
+
 }  // namespace
 
 Application::Application(ApplicationOptions options) : _options(std::move(options)) {
@@ -30,7 +44,12 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   Time::SetFixedDeltaTime(_options.FixedDeltaTime);
   MainThread::Clear();
   Resources::SetRoot(_options.ResourcesRoot);
-  if (!_options.DataDirectory.empty()) PlayerPrefs::Open(_options.DataDirectory);
+  _dataPath = _options.DataDirectory;
+  if (_dataPath.empty()) {
+    _privateDataPath = MakePrivateDataFolder();
+    _dataPath = _privateDataPath.empty() ? std::filesystem::path("kivo-run") : _privateDataPath;
+  }
+  PlayerPrefs::Open(_dataPath);
   _world = std::make_unique<World>();
   _scenes = std::make_unique<SceneManager>(*_world);
   s_current = this;
@@ -43,6 +62,11 @@ Application::~Application() {
   _world.reset();
   MainThread::Clear();
   if (s_current == this) s_current = nullptr;
+  if (!_privateDataPath.empty()) {
+    PlayerPrefs::Close();
+    std::error_code error;
+    std::filesystem::remove_all(_privateDataPath, error);
+  }
 }
 
 Application* Application::Current() { return s_current; }

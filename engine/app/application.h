@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/engine_module.h"
+#include "engine/core/engine_module.h"
 #include "engine/time/clock.h"
 
 namespace Engine {
@@ -26,7 +26,9 @@ class SceneManager;
 
 struct ApplicationOptions {
   std::filesystem::path ResourcesRoot = "resources";
-  // Where the preferences store lives; empty keeps whatever store is open.
+  // Where the preferences store and the run's other saved files live. Empty: a fresh
+  // private folder for this run alone, removed when the application ends (tools,
+  // benchmarks).
   std::filesystem::path DataDirectory;
   // A virtual clock moves 1 / TargetFrameRate per frame and never waits.
   bool VirtualClock = true;
@@ -34,10 +36,10 @@ struct ApplicationOptions {
   float FixedDeltaTime = 0.02f;
 };
 
-class Application {
+class Application final : public IModuleHost, public IApplicationEvents {
  public:
   explicit Application(ApplicationOptions options = {});
-  ~Application();
+  ~Application() override;
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
@@ -46,7 +48,9 @@ class Application {
   World& GetWorld() { return *_world; }
   SceneManager& GetScenes() { return *_scenes; }
   const ApplicationOptions& Options() const { return _options; }
-  void AddModule(std::shared_ptr<IEngineModule> module);
+  void AddModule(std::shared_ptr<IEngineModule> module) override;
+  IApplicationEvents& Events() override { return *this; }
+  const std::filesystem::path& DataPath() const override { return _dataPath; }
 
   // One frame, as long as the clock says has passed since the previous one.
   void RunFrame();
@@ -60,10 +64,12 @@ class Application {
 
   void Quit() { _quitRequested = true; }
   bool IsQuitRequested() const { return _quitRequested; }
+  void OnQuitRequested() override { Quit(); }
 
   // Pause and resume of the application (focus lost, minimised), told to every component.
   void SetPaused(bool paused);
   bool IsPaused() const { return _paused; }
+  void OnPauseChanged(bool paused) override { SetPaused(paused); }
 
   int GetTargetFrameRate() const { return _options.TargetFrameRate; }
   void SetTargetFrameRate(int framesPerSecond);
@@ -80,6 +86,9 @@ class Application {
   double FrameLength() const;
 
   ApplicationOptions _options;
+  std::filesystem::path _dataPath;
+  // The run's private data folder, removed at the end; empty when the caller named one.
+  std::filesystem::path _privateDataPath;
   std::unique_ptr<IClock> _clock;
   std::unique_ptr<World> _world;
   std::unique_ptr<SceneManager> _scenes;

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/app/engine_module.h"
 #include "engine/audio/audio_backend.h"
+#include "engine/core/engine_module.h"
 
 namespace Engine {
 

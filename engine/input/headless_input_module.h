@@ -8,7 +8,7 @@
 //   app.RunFrame();        // GetPrimaryPointerDown() is true during this frame
 //   app.RunFrame();        // and false in this one; GetPrimaryPointer() stays true
 
-#include "engine/app/engine_module.h"
+#include "engine/core/engine_module.h"
 #include "engine/input/input.h"
 
 namespace Engine {

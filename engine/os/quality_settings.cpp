@@ -1,13 +1,11 @@
 #include "engine/os/quality_settings.h"
 
-#include "engine/app/application.h"
 #include "engine/console/console.h"
 
 namespace Engine {
 
 const std::vector<QualitySettings::Level>& QualitySettings::Levels() {
-  // Low saves battery on weak machines; High follows fast displays.
-  static const std::vector<Level> levels{{"Low", 30, 0}, {"Medium", 60, 1}, {"High", 120, 1}};
+  static const std::vector<Level> levels{{"Low", 0}, {"Medium", 1}, {"High", 1}};
   return levels;
 }
 
@@ -23,7 +21,6 @@ void QualitySettings::SetQualityLevel(int index) {
     return;
   }
   s_current = index;
-  if (auto* application = Application::Current()) application->SetTargetFrameRate(GetLevel().TargetFrameRate);
 }
 
 }  // namespace Engine

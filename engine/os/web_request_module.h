@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/app/engine_module.h"
+#include "engine/core/engine_module.h"
 
 namespace Engine {
 

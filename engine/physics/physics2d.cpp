@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/app/application.h"
 #include "engine/console/console.h"
 #include "engine/core/type_name.h"
 #include "engine/physics/body_pose.h"
@@ -59,9 +58,9 @@ Physics2D::~Physics2D() {
   std::erase(Worlds(), this);
 }
 
-Physics2D& Physics2D::Install(Application& application) {
+Physics2D& Physics2D::Install(IModuleHost& host) {
   auto physics = std::make_shared<Physics2D>();
-  application.AddModule(physics);
+  host.AddModule(physics);
   return *physics;
 }
 

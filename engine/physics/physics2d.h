@@ -28,7 +28,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/engine_module.h"
+#include "engine/core/engine_module.h"
 #include "engine/core/ref.h"
 #include "engine/math/math_types.h"
 
@@ -39,7 +39,6 @@ struct b2BodyDef;
 
 namespace Engine {
 
-class Application;
 class Component;
 class GameObject;
 class Collider2D;
@@ -56,8 +55,8 @@ class Physics2D final : public IEngineModule {
   Physics2D(const Physics2D&) = delete;
   Physics2D& operator=(const Physics2D&) = delete;
 
-  // Adds a new world to the application's modules; it becomes the current one.
-  static Physics2D& Install(Application& application);
+  // Adds a new world to the host's modules; it becomes the current one.
+  static Physics2D& Install(IModuleHost& host);
   // The world components join: the newest one alive; nullptr when there is none.
   static Physics2D* Current();
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/app/engine_module.h"
+#include "engine/core/engine_module.h"
 
 namespace Engine {
 

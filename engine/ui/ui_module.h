@@ -9,7 +9,7 @@
 //
 // Canvases draw themselves through their render passes.
 
-#include "engine/app/engine_module.h"
+#include "engine/core/engine_module.h"
 
 namespace Engine {
 

@@ -1,6 +1,5 @@
 #include "engine/window/window_events.h"
 
-#include "engine/app/application.h"
 #include "engine/input/input.h"
 
 namespace Engine {
@@ -36,7 +35,7 @@ Key KeyOf(SDL_Keycode code) {
 WindowRequest WindowEvents::Handle(const SDL_Event& event, const WindowMetrics& metrics) {
   switch (event.type) {
     case SDL_QUIT:
-      _application.Quit();
+      _application.OnQuitRequested();
       break;
     case SDL_WINDOWEVENT:
       HandleWindowEvent(event.window);
@@ -97,7 +96,7 @@ WindowRequest WindowEvents::Handle(const SDL_Event& event, const WindowMetrics& 
 void WindowEvents::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
-      _application.Quit();
+      _application.OnQuitRequested();
       return;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       _focused = false;
@@ -122,7 +121,7 @@ void WindowEvents::UpdatePause() {
   const bool paused = !_focused || _minimized;
   if (paused == _paused) return;
   _paused = paused;
-  _application.SetPaused(paused);
+  _application.OnPauseChanged(paused);
 }
 
 }  // namespace Engine

@@ -1,18 +1,17 @@
 #pragma once
 
-// Turns SDL events into Input state and application requests: the left mouse button
+// Turns SDL events into Input state and application events: the left mouse button
 // and the first touch are the primary pointer, focus loss or minimising pauses, closing
-// quits. Positions become drawable pixels with the origin at the bottom left.
+// quits (told to the application's event sink). Positions become drawable pixels with the origin at the bottom left.
 
 #include <SDL.h>
 
 #include <optional>
 
+#include "engine/core/engine_module.h"
 #include "engine/math/math_types.h"
 
 namespace Engine {
-
-class Application;
 
 struct WindowMetrics {
   // Window points, as mouse events count.
@@ -25,7 +24,7 @@ enum class WindowRequest { None, ToggleFullscreen };
 
 class WindowEvents {
  public:
-  explicit WindowEvents(Application& application) : _application(application) {}
+  explicit WindowEvents(IApplicationEvents& application) : _application(application) {}
 
   WindowRequest Handle(const SDL_Event& event, const WindowMetrics& metrics);
 
@@ -33,7 +32,7 @@ class WindowEvents {
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void UpdatePause();
 
-  Application& _application;
+  IApplicationEvents& _application;
   std::optional<SDL_FingerID> _primaryFinger;
   bool _focused = true;
   bool _minimized = false;

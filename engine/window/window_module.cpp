@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-WindowModule::WindowModule(Application& application, std::shared_ptr<SdlWindow> window)
+WindowModule::WindowModule(IApplicationEvents& application, std::shared_ptr<SdlWindow> window)
     : _window(std::move(window)), _events(application) {}
 
 void WindowModule::BeginFrame() {

@@ -1,11 +1,11 @@
 #pragma once
 
 // The desktop window's part of the frame: at its start, every pending SDL event goes to
-// Input and the application (see WindowEvents). F11 toggles full screen.
+// Input and the application's event sink (see WindowEvents). F11 toggles full screen.
 
 #include <memory>
 
-#include "engine/app/engine_module.h"
+#include "engine/core/engine_module.h"
 #include "engine/window/window_events.h"
 
 namespace Engine {
@@ -14,7 +14,7 @@ class SdlWindow;
 
 class WindowModule final : public IEngineModule {
  public:
-  WindowModule(Application& application, std::shared_ptr<SdlWindow> window);
+  WindowModule(IApplicationEvents& application, std::shared_ptr<SdlWindow> window);
 
   void BeginFrame() override;
 

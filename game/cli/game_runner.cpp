@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "engine/app/application.h"
-#include "engine/app/backends.h"
 #include "engine/app/engine_settings.h"
+#include "engine/backends/backends.h"
 #include "engine/console/console.h"
 #include "engine/os/culture_info.h"
 #include "engine/os/quality_settings.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/prefs/player_prefs.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
 #include "tests/common/engine_fixture.h"
@@ -159,6 +160,31 @@ TEST_F(ApplicationTest, SetPausedTellsEveryRunningComponent) {
   EXPECT_FALSE(App().IsPaused());
   EXPECT_EQ(first->Pauses, (std::vector<bool>{true, false}));
   EXPECT_EQ(second->Pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ApplicationTest, TheDataPathIsTheNamedFolderAndHoldsTheStore) {
+  ApplicationOptions options;
+  options.DataDirectory = DataDirectory();
+  StartApplication(options);
+  EXPECT_EQ(App().DataPath(), DataDirectory());
+  EXPECT_EQ(PlayerPrefs::GetFilePath(), DataDirectory() / PlayerPrefs::kFileName);
+}
+
+TEST_F(ApplicationTest, ARunThatNamesNoDataFolderGetsAPrivateOneRemovedAtTheEnd) {
+  std::filesystem::path dataPath;
+  {
+    Application application;
+    dataPath = application.DataPath();
+    ASSERT_FALSE(dataPath.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(dataPath));
+    EXPECT_EQ(std::filesystem::status(dataPath).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    EXPECT_EQ(PlayerPrefs::GetFilePath(), dataPath / PlayerPrefs::kFileName);
+    PlayerPrefs::SetInt("Runs", 1);
+    PlayerPrefs::Save();
+  }
+  EXPECT_FALSE(std::filesystem::exists(dataPath));
+  EXPECT_TRUE(PlayerPrefs::GetFilePath().empty());
 }
 
 }  // namespace

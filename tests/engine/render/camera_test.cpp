@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/backends.h"
+#include "engine/backends/backends.h"
 #include "engine/render/screen.h"
 #include "engine/scene/instantiate.h"
 #include "tests/common/engine_fixture.h"

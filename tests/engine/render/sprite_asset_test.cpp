@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/backends.h"
+#include "engine/backends/backends.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"

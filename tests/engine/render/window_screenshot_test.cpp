@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/app/backends.h"
+#include "engine/backends/backends.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"

@@ -1,6 +1,6 @@
 #include "tests/engine/ui/ui_fixture.h"
 
-#include "engine/app/engine_module.h"
+#include "engine/core/engine_module.h"
 #include "engine/input/input.h"
 #include "engine/render/render_pass.h"
 #include "engine/resources/resources.h"

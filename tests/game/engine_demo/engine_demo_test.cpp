@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/backends.h"
+#include "engine/backends/backends.h"
 #include "engine/input/input.h"
 #include "engine/os/random.h"
 #include "engine/scene/instantiate.h"

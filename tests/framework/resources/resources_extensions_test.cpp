@@ -58,7 +58,6 @@ TEST_F(ResourcesExtensionsTest, SettingsFallBackToTheRecordDefaults) {
 class DamagedResourcesExtensionsTest : public ResourcesExtensionsTest {
  protected:
   void SetUp() override {
-    ClearSlotAtEnd<Services::Logger::ILoggerService>();
     WriteResource("Kivo/LoggerSettings.json", R"({"Time": false})");
     WriteResource("Kivo/BrokenSettings.json", R"({"Time": tru})");
     StartApplication();

@@ -30,7 +30,9 @@ bool SameObject(const std::shared_ptr<A>& a, const std::shared_ptr<B>& b) {
 class Service::PassScope {
  public:
   explicit PassScope(Service& container) : _container(container) { ++_container._runningPasses; }
-  ~PassScope() { --_container._runningPasses; }
+  ~PassScope() {
+    if (--_container._runningPasses == 0 && _container._tickListsStale) _container.RebuildTickLists();
+  }
   PassScope(const PassScope&) = delete;
   PassScope& operator=(const PassScope&) = delete;
 
@@ -144,6 +146,12 @@ void Service::SetReady(ServiceType type) {
 }
 
 void Service::RebuildTickLists() {
+  // A pass walks its list in place; a set-up that finishes inside one rebuilds after it.
+  if (InPass()) {
+    _tickListsStale = true;
+    return;
+  }
+  _tickListsStale = false;
   _tickables.clear();
   _fixedTickables.clear();
   _lateTickables.clear();
@@ -158,8 +166,7 @@ void Service::RebuildTickLists() {
 template <class Tickable, void (Tickable::*Tick)()>
 void Service::TickPass(const std::vector<Tickable*>& tickables) {
   const PassScope pass(*this);
-  // By index: a set-up finishing inside a tick may rebuild the list.
-  for (std::size_t i = 0; i < tickables.size(); ++i) (tickables[i]->*Tick)();
+  for (Tickable* tickable : tickables) (tickable->*Tick)();
 }
 
 void Service::UpdateFromBehaviour() { TickPass<ITickable, &ITickable::Tick>(_tickables); }

@@ -79,7 +79,8 @@ class Service final : public NetKivo, public std::enable_shared_from_this<Servic
   // Marks a tick or pause pass as running for as long as it lives.
   class PassScope;
 
-  // One call per ready tickable; allocates nothing: three of these run every frame.
+  // One call per ready tickable over a list that stays as it is during the pass;
+  // allocates nothing: three of these run every frame.
   template <class Tickable, void (Tickable::*Tick)()>
   void TickPass(const std::vector<Tickable*>& tickables);
   void RebuildTickLists();
@@ -107,6 +108,8 @@ class Service final : public NetKivo, public std::enable_shared_from_this<Servic
   std::vector<IFixedTickable*> _fixedTickables;
   std::vector<ILateTickable*> _lateTickables;
   int _runningPasses = 0;
+  // Readiness changed during a pass; the lists are rebuilt when it ends.
+  bool _tickListsStale = false;
 };
 
 template <class TService>

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "framework/logging/i_logger_service.h"
 #include "framework/services/service_slots.h"
 #include "tests/framework/support/framework_fixture.h"
@@ -124,6 +126,26 @@ TEST_F(ServiceTest, RegisteringOrRemovingFromInsideATickOrPausePassIsRefused) {
         << pass.Name << ": after the pass it is allowed";
     EXPECT_EQ(container->Count(), 0u) << pass.Name;
   }
+}
+
+TEST_F(ServiceTest, ServicesReadiedInsideATickJoinTheTicksFromTheNextPass) {
+  auto first = Register<IFirstService>("first", ServiceType::Project);
+  Setup(ServiceType::Project);
+  Register<ISceneOneService>("sceneA", ServiceType::Scene);
+  Register<ISceneTwoService>("sceneB", ServiceType::Scene);
+  bool sceneSetUp = false;
+  first->DuringPass = [&] {
+    if (std::exchange(sceneSetUp, true)) return;
+    Setup(ServiceType::Scene);
+  };
+  journal.clear();
+  container->UpdateFromBehaviour();
+  EXPECT_THAT(Filter(journal, "first.Tick"), ElementsAre("first.Tick"));
+  EXPECT_THAT(Filter(journal, "scene"), ::testing::Not(::testing::Contains(::testing::HasSubstr("Tick"))));
+
+  journal.clear();
+  container->UpdateFromBehaviour();
+  EXPECT_THAT(journal, ElementsAre("first.Tick", "sceneA.Tick", "sceneB.Tick"));
 }
 
 TEST_F(ServiceTest, LookupOfAnEmptySlotNamesTheInterfaceScopeAndHint) {

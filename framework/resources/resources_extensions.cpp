@@ -11,13 +11,8 @@ std::string ResourcesExtensions::NotFoundMessage(std::string_view prefix, std::s
   return message + "Create resource file on path 'Assets/Resources/" + std::string(source) + "'";
 }
 
-std::string ResourcesExtensions::UnreadableMessage(const Engine::LoadFailure& failure) {
-  return "Resource file 'Assets/Resources/" + failure.ResourcePath + "' could not be read: " + failure.Reason +
-         Engine::FileNote(failure.File);
-}
-
 void ResourcesExtensions::ReportUnreadable(const Engine::LoadFailure& failure) {
-  Services::Logger::WriteErrorLine(UnreadableMessage(failure));
+  Services::Logger::WriteErrorLine(failure.Message());
 }
 
 void ResourcesExtensions::ReportMissing(std::string_view prefix, std::string_view source, bool isSettings) {

@@ -52,9 +52,6 @@ class ResourcesExtensions {
   }
 
   static std::string NotFoundMessage(std::string_view prefix, std::string_view source, bool isSettings);
-  // "Resource file 'Assets/Resources/Kivo/LoggerSettings' could not be read: <reason>
-  // (file resources/Kivo/LoggerSettings.json)"
-  static std::string UnreadableMessage(const Engine::LoadFailure& failure);
 
  private:
   template <class T>
@@ -62,6 +59,7 @@ class ResourcesExtensions {
     return std::is_base_of_v<Services::IKivoSettings, T>;
   }
   static void ReportMissing(std::string_view prefix, std::string_view source, bool isSettings);
+  // The engine's line for the damaged file, through the logger.
   static void ReportUnreadable(const Engine::LoadFailure& failure);
 };
 

@@ -16,7 +16,8 @@ class BuilderProbe : public Component {
  public:
   std::string Label = "probe";
   Ref<GameObject> Partner;
-  ENGINE_FIELDS(Label, Partner)
+  Prefab<> Spawn;
+  ENGINE_FIELDS(Label, Partner, Spawn)
 };
 ENGINE_COMPONENT(BuilderProbe)
 
@@ -132,14 +133,15 @@ TEST_F(TemplateBuilderTest, MembersOfTheWrongTypeAreReportedAndTheRestIsBuilt) {
 TEST_F(TemplateBuilderTest, FieldErrorsNameTheNestedTemplateTheyCameFrom) {
   WriteResource("Prefabs/Outer.json", R"({"$type": "GameObject", "name": "Outer",
     "components": [{"$type": "BuilderProbe", "Partner": {"$ref": "Nobody"}}],
-    "children": [{"$prefab": "Prefabs/Inner"}, {"$prefab": "Prefabs/Damaged"}]})");
+    "children": [{"$prefab": "Prefabs/Inner"}, {"$prefab": "Prefabs/Damaged"},
+                 {"name": "Spawner", "components": [{"$type": "BuilderProbe", "Spawn": "Prefabs/Damaged"}]}]})");
   WriteResource("Prefabs/Inner.json", R"({"$type": "GameObject", "name": "Inner",
     "components": [{"$type": "BuilderProbe", "Label": ["not", "text"]}]})");
   WriteResource("Prefabs/Damaged.json", R"({"$type": "GameObject", "children": [)");
   GameObject* outer = InstantiateTemplate("Prefabs/Outer");
   ASSERT_NE(outer, nullptr);
   const auto errors = Captured().Lines(LogChannel::Error);
-  ASSERT_EQ(errors.size(), 3u);
+  ASSERT_EQ(errors.size(), 4u);
   EXPECT_TRUE(errors[0].starts_with("Template 'Prefabs/Outer': Resource 'Prefabs/Damaged' could not be read: "))
       << errors[0];
   EXPECT_TRUE(errors[0].ends_with(FileNote("Prefabs/Damaged") + FileNote("Prefabs/Outer"))) << errors[0];
@@ -148,6 +150,12 @@ TEST_F(TemplateBuilderTest, FieldErrorsNameTheNestedTemplateTheyCameFrom) {
   EXPECT_EQ(errors[2],
             "Template 'Prefabs/Inner': BuilderProbe on 'Inner': 'Label': expected a string, found [\"not\",\"text\"]" +
                 FileNote("Prefabs/Inner"));
+  // A field naming a damaged asset: one line, naming both files.
+  EXPECT_TRUE(
+      errors[3].starts_with("Template 'Prefabs/Outer': BuilderProbe on 'Spawner': 'Spawn': Resource "
+                            "'Prefabs/Damaged' could not be read: "))
+      << errors[3];
+  EXPECT_TRUE(errors[3].ends_with(FileNote("Prefabs/Damaged") + FileNote("Prefabs/Outer"))) << errors[3];
 }
 
 }  // namespace

@@ -79,8 +79,7 @@ TEST_F(DamagedResourcesExtensionsTest, ADamagedSettingsFileIsOneLoggedErrorNamin
   EXPECT_FALSE(settings->Date) << "the record's defaults";
   const auto errors = Captured().Lines(Engine::LogChannel::Error);
   ASSERT_EQ(errors.size(), 1u) << errors.back();
-  EXPECT_TRUE(errors[0].starts_with("[Error] Resource file 'Assets/Resources/Kivo/BrokenSettings' could not be read: "))
-      << errors[0];
+  EXPECT_TRUE(errors[0].starts_with("[Error] Resource 'Kivo/BrokenSettings' could not be read: ")) << errors[0];
   EXPECT_NE(errors[0].find("parse error at line 1"), std::string::npos) << errors[0];
   EXPECT_TRUE(errors[0].ends_with(FileNote("Kivo/BrokenSettings.json"))) << errors[0];
 }
@@ -96,11 +95,10 @@ TEST_F(DamagedResourcesExtensionsTest, DamagedFilesOfAFolderAreReportedAndTheOth
   const auto errors = Captured().Lines(Engine::LogChannel::Error);
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[0],
-            "[Error] Resource file 'Assets/Resources/Services/Enemies/b_bad' could not be read: 'Reward': "
+            "[Error] Resource 'Services/Enemies/b_bad' could not be read: 'Reward': "
             "expected an integer, found \"lots\"" +
                 FileNote("Services/Enemies/b_bad.json"));
-  EXPECT_TRUE(errors[1].starts_with("[Error] Resource file 'Assets/Resources/Services/Broken/only' could not be read"))
-      << errors[1];
+  EXPECT_TRUE(errors[1].starts_with("[Error] Resource 'Services/Broken/only' could not be read: ")) << errors[1];
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/engine_demo/demo_drop.h"
-#include "game/engine_demo/demo_rain.h"
-#include "game/engine_demo/demo_stats.h"
+#include "samples/engine_demo/demo_drop.h"
+#include "samples/engine_demo/demo_rain.h"
+#include "samples/engine_demo/demo_stats.h"
 #include "tests/common/engine_fixture.h"
 
-namespace App::Testing {
+namespace Samples::Testing {
 namespace {
 
 using namespace Engine;
@@ -31,7 +31,7 @@ class EngineDemoTest : public Engine::Testing::EngineFixture {
 
   static std::size_t CountDrops() {
     std::size_t drops = 0;
-    for (GameObject* root : World::Current().GetRootObjects(*World::Current().GetActiveScene())) {
+    for (GameObject* root : World::Current()->GetRootObjects(*World::Current()->GetActiveScene())) {
       if (root->GetComponent<EngineDemo::DemoDrop>() != nullptr) ++drops;
     }
     return drops;
@@ -39,7 +39,7 @@ class EngineDemoTest : public Engine::Testing::EngineFixture {
 
   // A tap at the centre of a UI element, in screen pixels.
   void TapOn(const std::string& path) {
-    auto* canvas = World::Current().FindFirstObjectByType<Canvas>();
+    auto* canvas = World::Current()->FindFirstObjectByType<Canvas>();
     ASSERT_NE(canvas, nullptr);
     Transform* target = canvas->GetTransform().Find(path);
     ASSERT_NE(target, nullptr) << path;
@@ -77,4 +77,4 @@ TEST_F(EngineDemoTest, TheSliderSetsTheRainsPace) {
 }
 
 }  // namespace
-}  // namespace App::Testing
+}  // namespace Samples::Testing

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# End-to-end checks of the kivo-game executable. Usage: kivo_game_test.sh KIVO_GAME RESOURCES
+# End-to-end checks of the kivo-game executable.
+# Usage: kivo_game_test.sh KIVO_GAME RESOURCES BUILD_DIR
 set -euo pipefail
 
 game=$1
 resources=$2
+build=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -17,14 +19,48 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$game" prefs delete LaunchCount --data-dir "$work/data"
 if "$game" prefs get LaunchCount --data-dir "$work/data" 2>/dev/null; then fail "prefs delete"; fi
 
+# Numbers out of range are refused in one short line, before anything runs.
+for args in "--frames -5" "--frames 0" "--frames 99999999999999999999999" "--frames 1.5" "--seconds nan" \
+  "--seconds inf" "--seconds -1" "--seconds 0" "--seed 99999999999"; do
+  # shellcheck disable=SC2086
+  if "$game" --headless $args --data-dir "$work/refused" > /dev/null 2> "$work/range.err"; then fail "$args accepted"; fi
+  line=$(head -n 1 "$work/range.err")
+  case "$line" in
+    "${args%% *}: "*" is not "*) ;;
+    *) fail "$args: unexpected message '$line'" ;;
+  esac
+  [ "${#line}" -le 100 ] || fail "$args: the message is ${#line} characters long"
+done
+[ ! -e "$work/refused" ] || fail "a refused run created its data directory"
+
+# From any folder and without --resources, the game finds the resources next to it.
+(cd "$work" && "$game" --headless --frames 3 --data-dir "$work/data") > "$work/anywhere.log" 2>&1 ||
+  { cat "$work/anywhere.log" >&2; fail "a run from another folder"; }
+# Alone, with no resources anywhere, it says where it looked.
+mkdir "$work/lonely" && cp "$game" "$work/lonely/kivo-game"
+if "$work/lonely/kivo-game" --headless --frames 3 --data-dir "$work/data" > /dev/null 2> "$work/lonely.err"; then
+  fail "a run without resources reported success"
+fi
+grep -q "No resources folder found (tried '$work/lonely/resources'" "$work/lonely.err" ||
+  { cat "$work/lonely.err" >&2; fail "the missing resources line"; }
+
+# Installed (here below a staging folder) the game runs from anywhere on its own resources.
+DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/kivo > "$work/install.log" ||
+  { cat "$work/install.log" >&2; fail "cmake --install"; }
+[ -f "$work/stage/opt/kivo/share/kivo-game/resources/EngineSettings.json" ] || fail "the resources were not installed"
+(cd / && "$work/stage/opt/kivo/bin/kivo-game" --headless --scene EngineDemo --frames 30 --data-dir "$work/installed") \
+  > "$work/installed.log" 2>&1 || { cat "$work/installed.log" >&2; fail "the installed game"; }
+[ -f "$work/installed/prefs.sqlite3" ] || fail "the installed game kept no preferences"
+
 # With Debug on, the default services start and end in their fixed order.
 cp -r "$resources" "$work/resources"
 sed -i 's/"Debug": false/"Debug": true/' "$work/resources/KivoSettings.json"
 "$game" --headless --frames 5 --data-dir "$work/data" --resources "$work/resources" > "$work/debug.log"
 expected=()
-for step in registered injected initiated "is ready" destroyed "invoke action 'Remove'" remove.; do
+for step in registered injected initiated "add to 'Saved List'" "is ready" destroyed "remove from 'Saved List'" \
+  "invoke action 'Remove'" remove.; do
   for service in LoggerService CoroutineRunnerService EventBusService FactoryService PreferencesService \
-    StaticDataService; do
+    SaveLoadService StateMachineService StaticDataService; do
     expected+=("Project service '$service' $step")
   done
 done
@@ -71,6 +107,31 @@ for _ in $(seq 1 100); do grep -q "Launch" "$work/killed.log" 2>/dev/null && bre
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 "$game" --headless --frames 5 --data-dir "$work/data" --resources "$resources" > /dev/null || fail "the game after a kill"
+
+# The progress is stored every 30 seconds and when the run ends, and the next run reads it.
+cp -r "$resources" "$work/progress-resources"
+sed -i 's/"Debug": false/"Debug": true/' "$work/progress-resources/Kivo/SaveLoadSettings.json"
+progress_run() {
+  "$game" --headless --data-dir "$work/progress" --resources "$work/progress-resources" "$@"
+}
+progress_run --seconds 65 > "$work/progress1.log" || fail "progress run exit code"
+saves=$(grep -o "'[A-Za-z]*' Save in Keystash" "$work/progress1.log" | tr '\n' ' ')
+[ "$saves" = "'Auto' Save in Keystash 'Auto' Save in Keystash 'Destroy' Save in Keystash " ] ||
+  fail "saves in 65 seconds: $saves"
+stored=$("$game" prefs get ProgressData --data-dir "$work/progress")
+grep -qF "'Destroy' Save in Keystash '$stored'" "$work/progress1.log" || fail "the last save is not what is stored"
+progress_run --frames 5 > "$work/progress2.log" || fail "second progress run exit code"
+grep -qF "Load from Keystash '$stored'" "$work/progress2.log" || fail "the second run did not read the progress back"
+
+# Damaged progress: the run starts from new progress, says so, and keeps the damaged text.
+damaged='{"PlayTimeSec":12,"Bo'
+sqlite3 "$work/progress/prefs.sqlite3" "UPDATE prefs SET value = '$damaged' WHERE key = 'ProgressData';"
+progress_run --frames 5 > "$work/damaged.log" 2> "$work/damaged.err" || fail "a run over damaged progress failed"
+grep -q "Stored progress 'ProgressData' could not be read" "$work/damaged.err" || fail "no line about the damage"
+[ "$("$game" prefs get ProgressData.damaged --data-dir "$work/progress")" = "$damaged" ] ||
+  fail "the damaged text was not kept"
+"$game" prefs get ProgressData --data-dir "$work/progress" | grep -q '^{"PlayTimeSec":' ||
+  fail "the new progress was not stored"
 
 # The engine demo runs headless without a single warning or error.
 "$game" --headless --scene EngineDemo --seconds 5 --data-dir "$work/data" --resources "$resources" \

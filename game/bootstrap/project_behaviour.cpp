@@ -7,6 +7,7 @@
 #include "game/services/skills/skills_service.h"
 #include "game/services/statistics/statistics_service.h"
 #include "game/static_data/static_data_service.h"
+#include "game/ui/ui_service.h"
 #include "persistence/preferences/i_preferences_service.h"
 #include "persistence/preferences/saturating_increment.h"
 #include "persistence/save_load/save_load_service.h"
@@ -22,6 +23,7 @@ void ProjectBehaviour::RegisterSaveLoadService() {
 void ProjectBehaviour::RegisterGameServices() {
   using namespace Services::StaticData;
   RegisterService<IStaticDataService>(std::make_shared<StaticDataService>());
+  RegisterService<Services::UI::IUIService>(std::make_shared<Services::UI::UIService>());
   RegisterService<Services::Statistics::IStatisticsService>(
       std::make_shared<Services::Statistics::StatisticsService>());
   RegisterService<Services::Currency::ICurrencyService>(std::make_shared<Services::Currency::CurrencyService>());

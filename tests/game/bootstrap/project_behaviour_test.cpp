@@ -66,7 +66,7 @@ TEST_F(GameServicesTest, TheProgressServiceTakesItsPlaceInTheTableAndStaticDataL
       registered,
       ElementsAre(HasSubstr("'LoggerService'"), HasSubstr("'CoroutineRunnerService'"), HasSubstr("'EventBusService'"),
                   HasSubstr("'FactoryService'"), HasSubstr("'PreferencesService'"), HasSubstr("'SaveLoadService'"),
-                  HasSubstr("'StateMachineService'"), HasSubstr("'StaticDataService'"),
+                  HasSubstr("'StateMachineService'"), HasSubstr("'StaticDataService'"), HasSubstr("'UIService'"),
                   HasSubstr("'StatisticsService'"), HasSubstr("'CurrencyService'"), HasSubstr("'SkillsService'")));
   ASSERT_NE(SaveLoad(), nullptr);
   EXPECT_TRUE(SaveLoad()->IsReady());

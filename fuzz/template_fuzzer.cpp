@@ -47,7 +47,9 @@ struct Workspace {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Kivo::Fuzzing::InstallQuietConsole();
-    Root = fs::temp_directory_path() / ("kivo-template-fuzz-" + std::to_string(getpid()));
+    // Rewritten for every input: in memory where the system offers it.
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    Root = base / ("kivo-template-fuzz-" + std::to_string(getpid()));
     const fs::path resources = Root / "resources";
     WriteFile(resources / "Prefabs/Back.json",
               R"({"$type": "GameObject", "name": "Back", "children": [{"$prefab": "Prefabs/Fuzz"}]})");
@@ -59,6 +61,12 @@ struct Workspace {
     options.ResourcesRoot = resources;
     options.DataDirectory = Root / "data";
     App = std::make_unique<Engine::Application>(options);
+  }
+
+  ~Workspace() {
+    App.reset();
+    std::error_code error;
+    fs::remove_all(Root, error);
   }
 };
 

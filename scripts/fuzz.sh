@@ -52,13 +52,22 @@ for program in "$build"/fuzz/*_fuzzer; do
   target=${name%_fuzzer}
   corpus="$build/corpus/$target"
   findings="$build/findings/$target"
-  mkdir -p "$corpus" "$findings" "fuzz/corpus/$target"
+  mkdir -p "$corpus" "$findings"
+  # Seeds in fuzz/corpus/<target>/ (or under the program's full name).
+  seeds="fuzz/corpus/$target"
+  if [ ! -d "$seeds" ]; then
+    seeds="fuzz/corpus/$name"
+  fi
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=16384 -print_final_stats=1
            -artifact_prefix="$findings/")
   if [ -f "fuzz/$target.dict" ]; then
     options+=(-dict="fuzz/$target.dict")
   fi
-  "$program" "${options[@]}" "$corpus" "fuzz/corpus/$target" >"$build/logs/$target.log" 2>&1 &
+  corpora=("$corpus")
+  if [ -d "$seeds" ]; then
+    corpora+=("$seeds")
+  fi
+  "$program" "${options[@]}" "${corpora[@]}" >"$build/logs/$target.log" 2>&1 &
   pids+=($!)
   targets+=("$target")
 done

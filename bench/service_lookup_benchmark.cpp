@@ -40,10 +40,19 @@ std::unordered_map<std::type_index, std::shared_ptr<void>>& TypeMap() {
 
 template <int... N>
 void RegisterAll(std::integer_sequence<int, N...>) {
-  ((SingleService<ILookupService<N>>::Instance = std::make_shared<LookupService<N>>(),
+  ((SingleService<ILookupService<N>>::Fill(std::make_shared<LookupService<N>>()),
     TypeMap()[std::type_index(typeid(ILookupService<N>))] =
         std::static_pointer_cast<void>(SingleService<ILookupService<N>>::Instance)),
    ...);
+}
+
+// Keeps a looked-up pointer alive as a loaded value. DoNotOptimize on the pointer itself
+// may hand the empty asm the slot's own memory instead (g++ prefers a memory operand), and
+// then nothing is read at all; testing the pointer, as the lookup itself does, needs the
+// loaded value in a register.
+template <class T>
+void KeepLoaded(const T* pointer) {
+  benchmark::DoNotOptimize(pointer != nullptr);
 }
 
 // The interface looked up: one from the middle of the registrations.
@@ -57,8 +66,8 @@ void EnsureRegistered() {
 void BM_SlotRead(benchmark::State& state) {
   EnsureRegistered();
   for (auto _ : state) {
-    Looked* service = SingleService<Looked>::Instance.get();
-    benchmark::DoNotOptimize(service);
+    // The clobber makes every pass read the slot anew.
+    KeepLoaded(SingleService<Looked>::Instance.get());
     benchmark::ClobberMemory();
   }
 }
@@ -67,8 +76,7 @@ BENCHMARK(BM_SlotRead);
 void BM_TypeMapFind(benchmark::State& state) {
   EnsureRegistered();
   for (auto _ : state) {
-    auto* service = static_cast<Looked*>(TypeMap().find(std::type_index(typeid(Looked)))->second.get());
-    benchmark::DoNotOptimize(service);
+    KeepLoaded(static_cast<Looked*>(TypeMap().find(std::type_index(typeid(Looked)))->second.get()));
     benchmark::ClobberMemory();
   }
 }

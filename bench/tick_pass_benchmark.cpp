@@ -1,6 +1,7 @@
-// One tick pass of the service container over 40 ready services, and the heap
-// allocations made during the passes (counted by replacing the global operator new in
-// this program; the pass must make none).
+// One tick pass of the service container over 40 ready services of distinct types,
+// against a bare loop making one virtual call per object over the same objects, and
+// the heap allocations made during the passes (counted by replacing the global
+// operator new in this program; the pass must make none).
 
 #include <benchmark/benchmark.h>
 
@@ -9,12 +10,13 @@
 #include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
-#include "framework/bootstrap/kivo_settings.h"
 #include "framework/services/i_service.h"
 #include "framework/services/service.h"
 #include "framework/services/service_base.h"
 #include "framework/services/tickables.h"
+#include "framework/settings/kivo_settings.h"
 
 namespace {
 
@@ -80,27 +82,47 @@ class TickedService final : public Kivo::Services::ServiceBase,
   void Tick() override { ++g_ticks; }
 };
 
-template <int... N>
-void RegisterAll(Kivo::Services::Service& container, std::integer_sequence<int, N...>) {
-  (container.RegisterSingle<ITickedService<N>>(std::make_shared<TickedService<N>>(), ServiceType::Project), ...);
-}
+// 40 ready services of distinct types in a container, and the same objects as a plain
+// list of tickables for the bare loop to compare with.
+struct TickedServices {
+  std::shared_ptr<Kivo::Services::Service> Container =
+      std::make_shared<Kivo::Services::Service>(std::make_shared<Kivo::Settings::KivoSettings>());
+  std::vector<Kivo::Services::ITickable*> Tickables;
 
-void BM_TickPass(benchmark::State& state) {
-  auto container = std::make_shared<Kivo::Services::Service>(std::make_shared<Kivo::Bootstrap::KivoSettings>());
-  RegisterAll(*container, std::make_integer_sequence<int, kServices>{});
-  {
-    auto setup = container->SetupFromBehaviourAsync(ServiceType::Project);
-    if (!setup.IsCompleted() || container->Count() != kServices) {
-      state.SkipWithError("the services did not become ready");
-      return;
-    }
+  TickedServices() { RegisterAll(std::make_integer_sequence<int, kServices>{}); }
+  ~TickedServices() { Container->DestroyFromBehaviour(ServiceType::Project); }
+
+  bool Ready() {
+    auto setup = Container->SetupFromBehaviourAsync(ServiceType::Project);
+    return setup.IsCompleted() && Container->Count() == kServices;
   }
-  // The count means something only if this program's operator new is the one called.
+
+ private:
+  template <int... N>
+  void RegisterAll(std::integer_sequence<int, N...>) {
+    (Register<N>(), ...);
+  }
+  template <int N>
+  void Register() {
+    auto service = std::make_shared<TickedService<N>>();
+    Tickables.push_back(service.get());
+    Container->RegisterSingle<ITickedService<N>>(std::move(service), ServiceType::Project);
+  }
+};
+
+// The count means something only if this program's operator new is the one called.
+bool AllocationsAreCounted() {
   g_allocations = 0;
   g_counting = true;
   benchmark::DoNotOptimize(std::make_unique<int>(1));
   g_counting = false;
-  if (g_allocations != 1) {
+  return g_allocations == 1;
+}
+
+// Runs `pass` once per iteration and reports ticks per pass and allocations.
+template <class Pass>
+void MeasurePasses(benchmark::State& state, Pass&& pass) {
+  if (!AllocationsAreCounted()) {
     state.SkipWithError("the replaced operator new does not count");
     return;
   }
@@ -108,7 +130,7 @@ void BM_TickPass(benchmark::State& state) {
   g_allocations = 0;
   g_counting = true;
   for (auto _ : state) {
-    container->UpdateFromBehaviour();
+    pass();
     benchmark::ClobberMemory();
   }
   g_counting = false;
@@ -117,9 +139,32 @@ void BM_TickPass(benchmark::State& state) {
   state.counters["ticks_per_pass"] = static_cast<double>(g_ticks) / passes;
   state.counters["allocations"] = static_cast<double>(g_allocations.load());
   state.SetItemsProcessed(g_ticks);
-  container->DestroyFromBehaviour(ServiceType::Project);
+}
+
+void BM_TickPass(benchmark::State& state) {
+  TickedServices services;
+  if (!services.Ready()) {
+    state.SkipWithError("the services did not become ready");
+    return;
+  }
+  MeasurePasses(state, [&] { services.Container->UpdateFromBehaviour(); });
 }
 BENCHMARK(BM_TickPass);
+
+// The floor the tick pass is measured against: one virtual call per object.
+void BM_BareVirtualLoop(benchmark::State& state) {
+  TickedServices services;
+  if (!services.Ready()) {
+    state.SkipWithError("the services did not become ready");
+    return;
+  }
+  auto* tickables = &services.Tickables;
+  MeasurePasses(state, [&] {
+    benchmark::DoNotOptimize(tickables);
+    for (Kivo::Services::ITickable* tickable : *tickables) tickable->Tick();
+  });
+}
+BENCHMARK(BM_BareVirtualLoop);
 
 }  // namespace
 

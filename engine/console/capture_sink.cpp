@@ -14,6 +14,9 @@ class CaptureForwarder final : public ILogSink {
   void Write(LogChannel channel, std::string_view line) override {
     if (auto capture = _capture.lock()) capture->Write(channel, line);
   }
+  void WriteColored(LogChannel channel, std::string_view line, const Color& color) override {
+    if (auto capture = _capture.lock()) capture->WriteColored(channel, line, color);
+  }
 
  private:
   std::weak_ptr<CaptureSink> _capture;
@@ -31,7 +34,13 @@ CaptureSink::~CaptureSink() {
   if (_previous) Console::SetSink(std::move(_previous));
 }
 
-void CaptureSink::Write(LogChannel channel, std::string_view line) { _entries.push_back({channel, std::string(line)}); }
+void CaptureSink::Write(LogChannel channel, std::string_view line) {
+  _entries.push_back({channel, std::string(line), std::nullopt});
+}
+
+void CaptureSink::WriteColored(LogChannel channel, std::string_view line, const Color& color) {
+  _entries.push_back({channel, std::string(line), color});
+}
 
 std::vector<std::string> CaptureSink::Lines() const {
   std::vector<std::string> lines;

@@ -7,6 +7,7 @@
 //   EXPECT_EQ(capture->Lines(Engine::LogChannel::Error).size(), 1);
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,15 @@ class CaptureSink final : public ILogSink {
   struct Entry {
     LogChannel Channel;
     std::string Line;
+    // The colour the line came with, if any.
+    std::optional<Engine::Color> LineColor;
   };
 
   // Makes a capture the console's sink until the returned object is destroyed.
   static std::shared_ptr<CaptureSink> Install();
 
   void Write(LogChannel channel, std::string_view line) override;
+  void WriteColored(LogChannel channel, std::string_view line, const Color& color) override;
 
   const std::vector<Entry>& Entries() const { return _entries; }
   std::vector<std::string> Lines() const;

@@ -23,6 +23,11 @@ void Console::Write(LogChannel channel, std::string_view line) {
   if (state.Enabled && state.Sink) state.Sink->Write(channel, line);
 }
 
+void Console::Write(LogChannel channel, std::string_view line, const Color& color) {
+  auto& state = State();
+  if (state.Enabled && state.Sink) state.Sink->WriteColored(channel, line, color);
+}
+
 void Console::SetEnabled(bool enabled) { State().Enabled = enabled; }
 bool Console::IsEnabled() { return State().Enabled; }
 

@@ -18,6 +18,7 @@ class Console {
   static void LogWarning(std::string_view line) { Write(LogChannel::Warning, line); }
   static void LogError(std::string_view line) { Write(LogChannel::Error, line); }
   static void Write(LogChannel channel, std::string_view line);
+  static void Write(LogChannel channel, std::string_view line, const Color& color);
 
   static void SetEnabled(bool enabled);
   static bool IsEnabled();

@@ -1,5 +1,6 @@
 #include "engine/console/terminal_sink.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <string>
@@ -26,6 +27,11 @@ std::string ToAnsi(std::string_view line) {
 }
 
 }  // namespace
+
+void TerminalSink::WriteColored(LogChannel channel, std::string_view line, const Color& color) {
+  const auto rgba = ToColor32(color);
+  Write(channel, fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", rgba.r, rgba.g, rgba.b, rgba.a, line));
+}
 
 TerminalSink::TerminalSink()
     : _stdoutIsTerminal(isatty(STDOUT_FILENO) != 0), _stderrIsTerminal(isatty(STDERR_FILENO) != 0) {}

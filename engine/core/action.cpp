@@ -1,10 +1,26 @@
 #include "engine/core/action.h"
 
+#include <fmt/format.h>
+
+#include "engine/console/console.h"
+#include "engine/core/type_name.h"
+
 namespace Engine::Internal {
 
 std::uint64_t NextLambdaIdentity() {
   static std::atomic<std::uint64_t> next{1};
   return next++;
+}
+
+void ReportGoneTarget(std::string_view method, const std::type_info& target) {
+#ifndef NDEBUG
+  Console::LogError(
+      fmt::format("Handler '{0}' of a destroyed '{1}' not called: unsubscribe it before its owner is gone", method,
+                  ClassName(target)));
+#else
+  (void)method;
+  (void)target;
+#endif
 }
 
 }  // namespace Engine::Internal

@@ -9,6 +9,9 @@
 //   Engine::Action<int> lambda{[](int) { ... }};                 // equal only to its copies
 //
 // An action whose target is an engine object does nothing once that object is gone.
+// One whose target is a plain LiveTarget (a service) is not called either once its
+// target is gone; a Debug build writes an error line for that call, because the
+// target's owner forgot to unsubscribe.
 
 #include <array>
 #include <atomic>
@@ -20,6 +23,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/core/live_target.h"
 #include "engine/core/object.h"
 
 namespace Engine {
@@ -34,6 +38,9 @@ constexpr std::string_view MemberName(std::string_view expression) {
 }
 
 std::uint64_t NextLambdaIdentity();
+
+// The error line of a handler left subscribed after its plain target was destroyed.
+void ReportGoneTarget(std::string_view method, const std::type_info& target);
 
 }  // namespace Internal
 
@@ -51,21 +58,33 @@ class Action {
     static_assert(sizeof(method) <= sizeof(_method), "member pointer larger than expected");
     std::memcpy(_method.data(), &method, sizeof(method));
     if constexpr (std::is_base_of_v<Object, Target>) {
-      _liveTarget = target->GetInstanceId();
+      _liveObject = target->GetInstanceId();
+    } else if constexpr (std::is_base_of_v<LiveTarget, Target>) {
+      TrackLife(*target);
     } else if constexpr (std::is_polymorphic_v<Target>) {
-      // A method of a non-engine base of an engine object: the object's life still counts.
-      if (const auto* object = dynamic_cast<const Object*>(target)) _liveTarget = object->GetInstanceId();
+      // A method of another base of the object: the whole object's life still counts.
+      if (const auto* object = dynamic_cast<const Object*>(target)) {
+        _liveObject = object->GetInstanceId();
+      } else if (const auto* live = dynamic_cast<const LiveTarget*>(target)) {
+        TrackLife(*live);
+      }
     }
+    if constexpr (std::is_polymorphic_v<Target>) _ownerType = &typeid(*target);
   }
 
   template <class Function>
-    requires(std::is_invocable_v<Function&, Args...> && !std::is_same_v<std::decay_t<Function>, Action>)
-  explicit Action(Function&& function, std::string_view name = "Lambda")
+  requires(std::is_invocable_v<Function&, Args...> &&
+           !std::is_same_v<std::decay_t<Function>, Action>) explicit Action(Function&& function,
+                                                                            std::string_view name = "Lambda")
       : _invoke(std::forward<Function>(function)), _lambda(Internal::NextLambdaIdentity()), _name(name) {}
 
   void operator()(Args... args) const {
     if (!_invoke) return;
-    if (!_liveTarget.IsNull() && Object::Find(_liveTarget) == nullptr) return;
+    if (!_liveObject.IsNull() && Object::Find(_liveObject) == nullptr) return;
+    if (_tracksLife && _life.expired()) {
+      Internal::ReportGoneTarget(_name, _ownerType ? *_ownerType : *_targetType);
+      return;
+    }
     _invoke(std::forward<Args>(args)...);
   }
 
@@ -78,12 +97,21 @@ class Action {
   }
 
  private:
+  void TrackLife(const LiveTarget& target) {
+    _life = target.LifeToken();
+    _tracksLife = true;
+  }
+
   std::function<void(Args...)> _invoke;
   const void* _target = nullptr;
   const std::type_info* _targetType = nullptr;
+  // The target's dynamic type, for the error line.
+  const std::type_info* _ownerType = nullptr;
   std::array<unsigned char, 2 * sizeof(void*)> _method{};
   std::uint64_t _lambda = 0;
-  ObjectId _liveTarget;
+  ObjectId _liveObject;
+  LiveTarget::Token _life;
+  bool _tracksLife = false;
   std::string _name;
 };
 

@@ -1,26 +1,25 @@
 #include "engine/resources/data_asset_types.h"
 
-#include <map>
+#include "engine/core/registry.h"
 
 namespace Engine {
 
 namespace {
 
-std::map<std::string, DataAssetTypes::Factory, std::less<>>& Factories() {
-  static std::map<std::string, DataAssetTypes::Factory, std::less<>> factories;
+Registry<DataAssetTypes::Factory>& Factories() {
+  static Registry<DataAssetTypes::Factory> factories("Data asset type");
   return factories;
 }
 
 }  // namespace
 
-bool DataAssetTypes::Register(std::string_view name, Factory factory) {
-  Factories()[std::string(name)] = std::move(factory);
-  return true;
+bool DataAssetTypes::Register(std::string_view name, std::string_view typeName, Factory factory) {
+  return Factories().Add(name, typeName, std::move(factory)) != nullptr;
 }
 
 std::shared_ptr<DataAsset> DataAssetTypes::Create(std::string_view name, const Json& json) {
-  const auto found = Factories().find(name);
-  return found == Factories().end() ? nullptr : found->second(json);
+  const Factory* factory = Factories().Find(name);
+  return factory ? (*factory)(json) : nullptr;
 }
 
 }  // namespace Engine

@@ -1,9 +1,11 @@
 #pragma once
 
-// The concrete records that a data file may name with "$type". Register each record
-// that appears in a catalogue of its base type:
+// The concrete records that a data file may name with "$type" (the simple class name).
+// Register each record that appears in a catalogue of its base type:
 //
 //   ENGINE_DATA_ASSET(BombPerSecondSkillStaticData)   // in the record's .cpp
+//
+// A second record of the same simple name is refused with an error line; the first stays.
 
 #include <functional>
 #include <memory>
@@ -20,26 +22,29 @@ class DataAssetTypes {
  public:
   using Factory = std::function<std::shared_ptr<DataAsset>(const Json&)>;
 
-  static bool Register(std::string_view name, Factory factory);
+  // False, after an error line, when the name is taken; `typeName` is the registering
+  // type's qualified name, for that line.
+  static bool Register(std::string_view name, std::string_view typeName, Factory factory);
   // A new record of the named type read from `json`; nullptr for an unknown name.
   static std::shared_ptr<DataAsset> Create(std::string_view name, const Json& json);
 
   template <class T>
   static bool Register() {
-    return Register(TypeName<T>(), [](const Json& json) -> std::shared_ptr<DataAsset> {
-      auto record = std::make_shared<T>();
-      FromJsonValue(json, *record);
-      return record;
-    });
+    return Register(TypeName<T>(), Internal::QualifiedTypeName<T>(),
+                    [](const Json& json) -> std::shared_ptr<DataAsset> {
+                      auto record = std::make_shared<T>();
+                      FromJsonValue(json, *record);
+                      return record;
+                    });
   }
 };
 
 #define ENGINE_CONCAT_INNER_(a, b) a##b
 #define ENGINE_CONCAT_(a, b) ENGINE_CONCAT_INNER_(a, b)
-#define ENGINE_DATA_ASSET(Type)                                                                \
-  namespace {                                                                                  \
-  [[maybe_unused]] const bool ENGINE_CONCAT_(kEngineDataAsset_, __LINE__) =                    \
-      ::Engine::DataAssetTypes::Register<Type>();                                              \
+#define ENGINE_DATA_ASSET(Type)                                                                      \
+  namespace {                                                                                        \
+  [[maybe_unused]] const bool ENGINE_CONCAT_(kEngineDataAsset_,                                      \
+                                             __LINE__) = ::Engine::DataAssetTypes::Register<Type>(); \
   }
 
 }  // namespace Engine

@@ -1,28 +1,24 @@
 #include "engine/scene/component_registry.h"
 
-#include <map>
+#include "engine/core/registry.h"
 
 namespace Engine {
 
 namespace {
 
-std::map<std::string, ComponentRegistry::Entry, std::less<>>& Entries() {
-  static std::map<std::string, ComponentRegistry::Entry, std::less<>> entries;
+Registry<ComponentRegistry::Entry>& Entries() {
+  static Registry<ComponentRegistry::Entry> entries("Component type");
   return entries;
 }
 
 }  // namespace
 
-bool ComponentRegistry::Register(Entry entry) {
-  std::string name = entry.Name;
-  Entries()[std::move(name)] = std::move(entry);
-  return true;
+bool ComponentRegistry::Register(Entry entry, std::string_view typeName) {
+  const std::string name = entry.Name;
+  return Entries().Add(name, typeName, std::move(entry)) != nullptr;
 }
 
-const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) {
-  const auto found = Entries().find(name);
-  return found == Entries().end() ? nullptr : &found->second;
-}
+const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) { return Entries().Find(name); }
 
 ENGINE_COMPONENT(Transform)
 

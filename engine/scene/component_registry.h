@@ -1,11 +1,12 @@
 #pragma once
 
-// Component types that templates and scenes can name. Each type registers once, in its
-// own .cpp:
+// Component types that templates and scenes can name by their simple class name. Each
+// type registers once, in its own .cpp:
 //
 //   ENGINE_COMPONENT(Bomb)
 //
-// Its ENGINE_FIELDS are the fields a template may set.
+// Its ENGINE_FIELDS are the fields a template may set. A second type of the same simple
+// name (another namespace's Bomb) is refused with an error line; the first one stays.
 
 #include <functional>
 #include <memory>
@@ -29,7 +30,9 @@ class ComponentRegistry {
     std::function<void(Component&, const Json&)> ReadFields;
   };
 
-  static bool Register(Entry entry);
+  // False, after an error line, when the name is taken. `typeName` is the qualified
+  // name of the registering type, for that line.
+  static bool Register(Entry entry, std::string_view typeName);
   static const Entry* Find(std::string_view name);
 
   template <class T>
@@ -37,14 +40,15 @@ class ComponentRegistry {
     return Register(Entry{std::string(TypeName<T>()), [] { return std::unique_ptr<Component>(new T()); },
                           [](Component& component, const Json& fields) {
                             if constexpr (Record<T>) FromJsonValue(fields, static_cast<T&>(component));
-                          }});
+                          }},
+                    Internal::QualifiedTypeName<T>());
   }
 };
 
-#define ENGINE_COMPONENT(Type)                                                                  \
-  namespace {                                                                                   \
-  [[maybe_unused]] const bool ENGINE_CONCAT_(kEngineComponent_, __LINE__) =                     \
-      ::Engine::ComponentRegistry::Register<Type>();                                            \
+#define ENGINE_COMPONENT(Type)                                                                          \
+  namespace {                                                                                           \
+  [[maybe_unused]] const bool ENGINE_CONCAT_(kEngineComponent_,                                         \
+                                             __LINE__) = ::Engine::ComponentRegistry::Register<Type>(); \
   }
 
 }  // namespace Engine

@@ -1,28 +1,30 @@
 #include "engine/scene/method_registry.h"
 
+#include "engine/console/console.h"
+#include "engine/core/registry.h"
+
 namespace Engine {
 
 namespace {
 
-std::map<std::string, MethodRegistry::Type, std::less<>>& Types() {
-  static std::map<std::string, MethodRegistry::Type, std::less<>> types;
+Registry<MethodRegistry::Type>& Types() {
+  static Registry<MethodRegistry::Type> types("Operations of component");
   return types;
 }
 
 }  // namespace
 
-MethodRegistry::Type& MethodRegistry::Entry(std::string_view typeName, std::function<Component*(GameObject&)> findOn) {
-  auto [found, inserted] = Types().try_emplace(std::string(typeName));
-  if (inserted) {
-    found->second.Name = std::string(typeName);
-    found->second.FindOn = std::move(findOn);
+void MethodRegistry::AddBinder(Type& type, std::string_view method, Binder binder) {
+  if (!type.Methods.try_emplace(std::string(method), std::move(binder)).second) {
+    Console::LogError("Operation '" + std::string(method) + "' of component '" + type.Name + "' is listed twice");
   }
-  return found->second;
 }
 
-const MethodRegistry::Type* MethodRegistry::Find(std::string_view typeName) {
-  const auto found = Types().find(typeName);
-  return found == Types().end() ? nullptr : &found->second;
+bool MethodRegistry::Register(Type type, std::string_view typeName) {
+  const std::string name = type.Name;
+  return Types().Add(name, typeName, std::move(type)) != nullptr;
 }
+
+const MethodRegistry::Type* MethodRegistry::Find(std::string_view typeName) { return Types().Find(typeName); }
 
 }  // namespace Engine

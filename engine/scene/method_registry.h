@@ -5,7 +5,10 @@
 //
 //   ENGINE_METHODS(ShopItem, OnBuy, OnClose)
 //
-// and a template binds an event to one of them (see event_json.h).
+// and a template binds an event to one of them (see event_json.h). The list is one
+// entry under the component's simple class name: a second list for that name (another
+// namespace's ShopItem, or the same type listed twice) is refused with an error line,
+// and so is an operation named twice in one list.
 
 #include <functional>
 #include <map>
@@ -14,6 +17,7 @@
 #include <type_traits>
 
 #include "engine/core/action.h"
+#include "engine/core/for_each.h"
 #include "engine/core/type_name.h"
 #include "engine/resources/data_asset_types.h"
 #include "engine/scene/game_object.h"
@@ -32,32 +36,43 @@ class MethodRegistry {
     std::map<std::string, Binder, std::less<>> Methods;
   };
 
-  template <class T, class Owner>
-    requires std::is_base_of_v<Component, T> && std::is_base_of_v<Owner, T>
-  static bool Register(std::string_view method, void (Owner::*member)()) {
-    Type& type = Entry(TypeName<T>(), [](GameObject& object) -> Component* { return object.GetComponent<T>(); });
-    type.Methods[std::string(method)] = [member, name = std::string(method)](Component& component) {
-      return Action<>(static_cast<T*>(&component), static_cast<void (T::*)()>(member), name);
-    };
-    return true;
+  // An empty list of T's operations, to fill with AddMethod and hand to Register.
+  template <class T>
+  requires std::is_base_of_v<Component, T>
+  static Type ListOf() {
+    return Type{
+        std::string(TypeName<T>()), [](GameObject& object) -> Component* { return object.GetComponent<T>(); }, {}};
   }
 
+  template <class T, class Owner>
+  requires std::is_base_of_v<Component, T> && std::is_base_of_v<Owner, T>
+  static void AddMethod(Type& type, std::string_view method, void (Owner::*member)()) {
+    AddBinder(type, method, [member, name = std::string(method)](Component& component) {
+      return Action<>(static_cast<T*>(&component), static_cast<void (T::*)()>(member), name);
+    });
+  }
+
+  // False, after an error line, when the name is taken; `typeName` is the qualified
+  // name of the listing type, for that line.
+  static bool Register(Type type, std::string_view typeName);
   static const Type* Find(std::string_view typeName);
 
  private:
-  static Type& Entry(std::string_view typeName, std::function<Component*(GameObject&)> findOn);
+  static void AddBinder(Type& type, std::string_view method, Binder binder);
 };
 
 #define ENGINE_METHOD_ENTRY_(method) \
-  ::Engine::MethodRegistry::Register<EngineMethodsOwner_>(#method, &EngineMethodsOwner_::method);
+  ::Engine::MethodRegistry::AddMethod<EngineMethodsOwner_>(engineMethods_, #method, &EngineMethodsOwner_::method);
 
-#define ENGINE_METHODS(Type, ...)                                              \
-  namespace {                                                                  \
-  [[maybe_unused]] const bool ENGINE_CONCAT_(kEngineMethods_, __LINE__) = [] { \
-    using EngineMethodsOwner_ = Type;                                          \
-    ENGINE_FOR_EACH(ENGINE_METHOD_ENTRY_, __VA_ARGS__)                         \
-    return true;                                                               \
-  }();                                                                         \
+#define ENGINE_METHODS(Type, ...)                                                                            \
+  namespace {                                                                                                \
+  [[maybe_unused]] const bool ENGINE_CONCAT_(kEngineMethods_, __LINE__) = [] {                               \
+    using EngineMethodsOwner_ = Type;                                                                        \
+    auto engineMethods_ = ::Engine::MethodRegistry::ListOf<EngineMethodsOwner_>();                           \
+    ENGINE_FOR_EACH(ENGINE_METHOD_ENTRY_, __VA_ARGS__)                                                       \
+    return ::Engine::MethodRegistry::Register(std::move(engineMethods_),                                     \
+                                              ::Engine::Internal::QualifiedTypeName<EngineMethodsOwner_>()); \
+  }();                                                                                                       \
   }
 
 }  // namespace Engine

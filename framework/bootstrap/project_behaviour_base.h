@@ -6,26 +6,24 @@
 // register its own, sets the project scope up, then calls PostAwake. It forwards the
 // frame's ticks and the application's pause changes to the container, and tears the
 // project scope down when destroyed.
+//
+// Each Register...Service default is one row of its subsystem's registration table
+// (framework/, persistence/, device/, ads_analytics/ kivo_registrations.cpp), so this
+// class knows no concrete service; a game overrides a row to register its own instance.
 
 #include <memory>
 #include <string>
 
-#include "engine/core/task.h"
-#include "framework/bootstrap/kivo_settings.h"
-#include "framework/services/mono_kivo.h"
-#include "framework/services/service.h"
+#include "framework/bootstrap/bootstrap_behaviour_base.h"
 
 namespace Kivo::Bootstrap {
 
-class ProjectBehaviourBase : public Services::MonoKivo {
+class ProjectBehaviourBase : public BootstrapBehaviourBase {
  public:
   static constexpr Services::ServiceType ServiceType = Services::ServiceType::Project;
 
  protected:
-  template <class TService>
-  void RegisterService(std::shared_ptr<TService> service) {
-    _container->RegisterSingle<TService>(std::move(service), ServiceType);
-  }
+  ProjectBehaviourBase();
 
   virtual void RegisterLoggerService();
   virtual void RegisterEngineGamingService();
@@ -53,30 +51,23 @@ class ProjectBehaviourBase : public Services::MonoKivo {
   virtual void RegisterVibrationService();
   virtual void RegisterWebGLService();
 
-  virtual void RegisterGameServices() {}
-  // Called once, after every project service is ready.
-  virtual void PostAwake();
+  // Default: "Realize next loading logic in the 'PostAwake' in the inherited from '<object>' class"
+  void PostAwake() override;
 
   // "'<service>' realization missing. Realize the service in the inherited from '<object>' class"
   void RealizationError(const std::string& serviceName);
-
-  const KivoSettings& Settings() const { return *_settings; }
 
   void Awake() override;
   void Update() override;
   void FixedUpdate() override;
   void LateUpdate() override;
   void OnApplicationPause(bool isPause) override;
-  void OnDestroy() override;
 
  private:
-  bool Setup();
+  std::shared_ptr<Services::Service> TakeContainer(std::shared_ptr<const Settings::KivoSettings> settings) final;
+  void RegisterScopeServices() final;
   void RegisterKivoServices();
-  Engine::Task<> StartAsync();
 
-  const std::string _sourceSettings = "KivoSettings";
-  std::shared_ptr<const KivoSettings> _settings;
-  std::shared_ptr<Services::Service> _container;
   bool _isPause = false;
 };
 

@@ -1,38 +1,16 @@
 #include "framework/bootstrap/scene_behaviour_base.h"
 
-#include "engine/core/ref.h"
-#include "framework/resources/resources_extensions.h"
-
 namespace Kivo::Bootstrap {
 
-void SceneBehaviourBase::Awake() {
-  if (!Setup()) return;
-  RegisterGameServices();
-  StartAsync().Detach();
-}
+SceneBehaviourBase::SceneBehaviourBase() : BootstrapBehaviourBase(ServiceType, "Scene Behaviour") {}
 
-bool SceneBehaviourBase::Setup() {
-  _settings = Extensions::ResourcesExtensions::LoadResources<KivoSettings>(_sourceSettings);
-  if (!_settings) return false;
+std::shared_ptr<Services::Service> SceneBehaviourBase::TakeContainer(std::shared_ptr<const Settings::KivoSettings>) {
   Services::Service* container = Services::Service::Container();
   if (container == nullptr) {
     Error("No service container: the first scene must carry the project bootstrap", true);
-    return false;
+    return nullptr;
   }
-  _container = container->shared_from_this();
-  return true;
-}
-
-Engine::Task<> SceneBehaviourBase::StartAsync() {
-  const Engine::Ref<SceneBehaviourBase> self(this);
-  co_await _container->SetupFromBehaviourAsync(ServiceType);
-  if (self) PostAwake();
-}
-
-void SceneBehaviourBase::OnDestroy() {
-  if (!_container) return;
-  _container->DestroyFromBehaviour(ServiceType);
-  Debug("'Scene Behaviour' destroyed", _settings->Debug);
+  return container->shared_from_this();
 }
 
 }  // namespace Kivo::Bootstrap

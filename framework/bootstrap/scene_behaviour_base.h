@@ -6,40 +6,20 @@
 // project bootstrap.
 
 #include <memory>
-#include <string>
 
-#include "engine/core/task.h"
-#include "framework/bootstrap/kivo_settings.h"
-#include "framework/services/mono_kivo.h"
-#include "framework/services/service.h"
+#include "framework/bootstrap/bootstrap_behaviour_base.h"
 
 namespace Kivo::Bootstrap {
 
-class SceneBehaviourBase : public Services::MonoKivo {
+class SceneBehaviourBase : public BootstrapBehaviourBase {
  public:
   static constexpr Services::ServiceType ServiceType = Services::ServiceType::Scene;
 
  protected:
-  template <class TService>
-  void RegisterService(std::shared_ptr<TService> service) {
-    if (_container) _container->RegisterSingle<TService>(std::move(service), ServiceType);
-  }
-
-  virtual void RegisterGameServices() {}
-  virtual void PostAwake() {}
-
-  const KivoSettings& Settings() const { return *_settings; }
-
-  void Awake() override;
-  void OnDestroy() override;
+  SceneBehaviourBase();
 
  private:
-  bool Setup();
-  Engine::Task<> StartAsync();
-
-  const std::string _sourceSettings = "KivoSettings";
-  std::shared_ptr<const KivoSettings> _settings;
-  std::shared_ptr<Services::Service> _container;
+  std::shared_ptr<Services::Service> TakeContainer(std::shared_ptr<const Settings::KivoSettings> settings) final;
 };
 
 }  // namespace Kivo::Bootstrap

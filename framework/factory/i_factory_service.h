@@ -5,8 +5,12 @@
 //
 //   Bomb* bomb = _factory->Instantiate(_bombTemplate, preview.GetPosition(), Engine::IdentityRotation());
 
+#include <string>
+
+#include "engine/core/type_name.h"
 #include "engine/math/math_types.h"
 #include "engine/scene/instantiate.h"
+#include "framework/logging/error_line.h"
 #include "framework/services/i_service.h"
 
 namespace Kivo::Services::Factory {
@@ -19,18 +23,30 @@ class IFactoryService : public virtual IKivoService {
   virtual Engine::GameObject* Instantiate(const Engine::ObjectTemplate& original, const Engine::Vector3& position,
                                           const Engine::Quaternion& rotation) = 0;
 
+  // An empty template gives nullptr and an error line.
   template <class TObject>
   TObject* Instantiate(const Engine::Prefab<TObject>& original) {
-    return original ? Engine::Internal::RootAs<TObject>(Instantiate(*original.Get())) : nullptr;
+    if (!original) return ReportEmptyTemplate<TObject>();
+    return Engine::Internal::RootAs<TObject>(Instantiate(*original.Get()));
   }
   template <class TObject>
   TObject* Instantiate(const Engine::Prefab<TObject>& original, Engine::Transform& parent) {
-    return original ? Engine::Internal::RootAs<TObject>(Instantiate(*original.Get(), parent)) : nullptr;
+    if (!original) return ReportEmptyTemplate<TObject>();
+    return Engine::Internal::RootAs<TObject>(Instantiate(*original.Get(), parent));
   }
   template <class TObject>
   TObject* Instantiate(const Engine::Prefab<TObject>& original, const Engine::Vector3& position,
                        const Engine::Quaternion& rotation) {
-    return original ? Engine::Internal::RootAs<TObject>(Instantiate(*original.Get(), position, rotation)) : nullptr;
+    if (!original) return ReportEmptyTemplate<TObject>();
+    return Engine::Internal::RootAs<TObject>(Instantiate(*original.Get(), position, rotation));
+  }
+
+ private:
+  template <class TObject>
+  static TObject* ReportEmptyTemplate() {
+    Logger::WriteErrorLine("Cannot instantiate '" + std::string(Engine::TypeName<TObject>()) +
+                           "': its template is empty");
+    return nullptr;
   }
 };
 

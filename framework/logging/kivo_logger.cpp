@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/console/console.h"
-#include "framework/bootstrap/kivo_constants.h"
+#include "framework/settings/kivo_constants.h"
 
 namespace Kivo::Services::Logger {
 
 std::string KivoLogger::Tagged(std::string_view log) {
-  const auto color = Engine::ToColor32(Bootstrap::KivoConstants::LogColor);
+  const auto color = Engine::ToColor32(Settings::KivoConstants::LogColor);
   return fmt::format("[<color=#{:02X}{:02X}{:02X}>Kivo</color>] {}", color.r, color.g, color.b, log);
 }
 

@@ -25,9 +25,27 @@ std::string LoggerService::ComposeLine(LogType type, std::string_view msg, const
   return line;
 }
 
+const Engine::Color& LoggerService::ColorOf(LogType type) const {
+  switch (type) {
+    case LogType::Info:
+      return _settings->Info;
+    case LogType::Verbose:
+      return _settings->Verbose;
+    case LogType::Debug:
+      return _settings->Debug;
+    case LogType::Warning:
+      return _settings->Warning;
+    case LogType::Error:
+      return _settings->Error;
+    case LogType::Critical:
+      break;
+  }
+  return _settings->Critical;
+}
+
 void LoggerService::Write(LogType type, std::string_view msg) {
-  // The level colours travel with the line for sinks that want them; the text is plain.
-  Engine::Console::Write(ChannelOf(type), ComposeLine(type, msg, _clock()));
+  // The level's colour travels with the line to the console's sink; the text stays plain.
+  Engine::Console::Write(ChannelOf(type), ComposeLine(type, msg, _clock()), ColorOf(type));
 }
 
 }  // namespace Kivo::Services::Logger

@@ -37,6 +37,7 @@ class LoggerService final : public ServiceBase, public ILoggerService {
 
  private:
   void Write(LogType type, std::string_view msg);
+  const Engine::Color& ColorOf(LogType type) const;
 
   const std::string _sourceSettings = "Kivo/LoggerSettings";
   std::shared_ptr<const LoggerSettings> _settings;

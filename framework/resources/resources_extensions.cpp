@@ -1,13 +1,13 @@
 #include "framework/resources/resources_extensions.h"
 
-#include "framework/bootstrap/kivo_constants.h"
 #include "framework/logging/error_line.h"
+#include "framework/settings/kivo_constants.h"
 
 namespace Kivo::Extensions {
 
 std::string ResourcesExtensions::NotFoundMessage(std::string_view prefix, std::string_view source, bool isSettings) {
   std::string message = std::string(prefix) + std::string(source) + "' not found. ";
-  if (isSettings) return message + Bootstrap::KivoConstants::ResolveHint;
+  if (isSettings) return message + Settings::KivoConstants::ResolveHint;
   return message + "Create resource file on path 'Assets/Resources/" + std::string(source) + "'";
 }
 

@@ -6,16 +6,20 @@
 //
 //   Debug(fmt::format("Enter '{0}' state", name), _settings->Debug);
 //   Error("Save key cannot be null or empty", true);
+//
+// A handler made on a NetKivo (ENGINE_ACTION in a service) is never called once the
+// object is gone; unsubscribe it in Destroy all the same.
 
 #include <memory>
 #include <string_view>
 
+#include "engine/core/live_target.h"
 #include "framework/logging/i_logger_service.h"
 #include "framework/logging/log_type.h"
 
 namespace Kivo::Services {
 
-class NetKivo {
+class NetKivo : public Engine::LiveTarget {
  public:
   virtual ~NetKivo() = default;
 

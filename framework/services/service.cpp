@@ -27,15 +27,43 @@ bool SameObject(const std::shared_ptr<A>& a, const std::shared_ptr<B>& b) {
 
 }  // namespace
 
-Service::Service(std::shared_ptr<const Bootstrap::KivoSettings> settings) : _settings(std::move(settings)) {
+class Service::PassScope {
+ public:
+  explicit PassScope(Service& container) : _container(container) { ++_container._runningPasses; }
+  ~PassScope() {
+    if (--_container._runningPasses == 0 && _container._tickListsStale) _container.RebuildTickLists();
+  }
+  PassScope(const PassScope&) = delete;
+  PassScope& operator=(const PassScope&) = delete;
+
+ private:
+  Service& _container;
+};
+
+Service::Service(std::shared_ptr<const Settings::KivoSettings> settings) : _settings(std::move(settings)) {
   s_container = this;
 }
 
 Service::~Service() {
+  for (const auto& entry : _services) {
+    for (RemoveAction remove : entry.Removes) remove();
+  }
   if (s_container == this) s_container = nullptr;
+  if (s_container == nullptr) ServiceSlots::ClearAll();
 }
 
 Service* Service::Container() { return s_container; }
+
+void Service::ReportEmpty(ServiceType type, std::string_view interfaceName) {
+  Error(fmt::format("{0} service '{1}' is empty and cannot be registered", Engine::ToString(type), interfaceName),
+        true);
+}
+
+void Service::ReportRegisteredInPass(ServiceType type, const std::string& className) {
+  Error(fmt::format("{0} service '{1}' cannot be registered during a tick or pause pass", Engine::ToString(type),
+                    className),
+        true);
+}
 
 void Service::ReportAlreadyRegistered(ServiceType type, const std::string& holder) {
   Error(fmt::format("{0} service '{1}' is already registered", Engine::ToString(type), holder), true);
@@ -61,7 +89,7 @@ void Service::Add(std::shared_ptr<IService> service, RemoveAction remove, Servic
   Debug(fmt::format("{0} service '{1}' registered. Count services: {2}", Engine::ToString(type),
                     Engine::ClassName(*identity), _services.size()),
         IsDebug());
-  if (auto saveLoad = std::dynamic_pointer_cast<SaveLoad::ISaveLoadService>(service)) _saveLoad = std::move(saveLoad);
+  if (auto saveLoad = std::dynamic_pointer_cast<ISavedList>(service)) _saveLoad = std::move(saveLoad);
 }
 
 std::vector<Service::Registration> Service::GetServicesByType(ServiceType type) const {
@@ -109,27 +137,46 @@ void Service::AddToSavedList(ServiceType type) {
 void Service::SetReady(ServiceType type) {
   for (const auto& entry : GetServicesByType(type)) {
     entry.Object->SetReady();
+    for (auto& registered : _services) {
+      if (registered.Object == entry.Object) registered.Ready = true;
+    }
     LogStep("{0} service '{1}' is ready", type, entry.ClassName);
+  }
+  RebuildTickLists();
+}
+
+void Service::RebuildTickLists() {
+  // A pass walks its list in place; a set-up that finishes inside one rebuilds after it.
+  if (InPass()) {
+    _tickListsStale = true;
+    return;
+  }
+  _tickListsStale = false;
+  _tickables.clear();
+  _fixedTickables.clear();
+  _lateTickables.clear();
+  for (const auto& entry : _services) {
+    if (!entry.Ready) continue;
+    if (entry.Tickable) _tickables.push_back(entry.Tickable);
+    if (entry.FixedTickable) _fixedTickables.push_back(entry.FixedTickable);
+    if (entry.LateTickable) _lateTickables.push_back(entry.LateTickable);
   }
 }
 
 template <class Tickable, void (Tickable::*Tick)()>
-void Service::TickPass(Tickable* Registration::*tickable) {
-  for (std::size_t i = 0; i < _services.size(); ++i) {
-    const auto& entry = _services[i];
-    if (entry.*tickable && entry.Object->IsReady()) (entry.*tickable->*Tick)();
-  }
+void Service::TickPass(const std::vector<Tickable*>& tickables) {
+  const PassScope pass(*this);
+  for (Tickable* tickable : tickables) (tickable->*Tick)();
 }
 
-void Service::UpdateFromBehaviour() { TickPass<ITickable, &ITickable::Tick>(&Registration::Tickable); }
+void Service::UpdateFromBehaviour() { TickPass<ITickable, &ITickable::Tick>(_tickables); }
 
-void Service::FixedUpdateFromBehaviour() {
-  TickPass<IFixedTickable, &IFixedTickable::FixedTick>(&Registration::FixedTickable);
-}
+void Service::FixedUpdateFromBehaviour() { TickPass<IFixedTickable, &IFixedTickable::FixedTick>(_fixedTickables); }
 
-void Service::LateUpdateFromBehaviour() { TickPass<ILateTickable, &ILateTickable::LateTick>(&Registration::LateTickable); }
+void Service::LateUpdateFromBehaviour() { TickPass<ILateTickable, &ILateTickable::LateTick>(_lateTickables); }
 
 void Service::PauseFromBehaviour(bool isPause) {
+  const PassScope pass(*this);
   for (std::size_t i = 0; i < _services.size(); ++i) {
     const auto& entry = _services[i];
     entry.Object->Pause(isPause);
@@ -138,6 +185,10 @@ void Service::PauseFromBehaviour(bool isPause) {
 }
 
 void Service::DestroyFromBehaviour(ServiceType type) {
+  if (InPass()) {
+    Error(fmt::format("{0} services cannot be removed during a tick or pause pass", Engine::ToString(type)), true);
+    return;
+  }
   Destroy(type);
   RemoveFromSavedList(type);
   Remove(type);
@@ -172,6 +223,7 @@ void Service::Remove(ServiceType type) {
                       _services.size()),
           IsDebug());
   }
+  RebuildTickLists();
   if (type == ServiceType::Project) {
     if (s_container == this) s_container = nullptr;
     Debug("'Service container' removed", IsDebug());

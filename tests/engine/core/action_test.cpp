@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/console/capture_sink.h"
 #include "engine/core/event.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
@@ -49,6 +51,14 @@ class ListeningComponent final : public Component, public Listener {
   void OnOwn(int value) { s_log.push_back("component.OnOwn " + std::to_string(value)); }
   Action<int> OwnHandler() { return ENGINE_ACTION(&ListeningComponent::OnOwn); }
   Action<int> BaseHandler() { return ENGINE_ACTION(&Listener::OnValue); }
+};
+
+// A plain object (no engine object) whose handlers can tell that it is gone.
+class TrackedListener final : public LiveTarget, public Listener {
+ public:
+  using Listener::Listener;
+  void OnOwn(int value) { OnValue(value * 100); }
+  Action<int> OwnHandler() { return ENGINE_ACTION(&TrackedListener::OnOwn); }
 };
 
 TEST(ActionTest, ActionsAreEqualByTargetAndMethod) {
@@ -123,6 +133,41 @@ TEST(EventTest, InvokeCallsTheHandlersSubscribedWhenItStarted) {
   event.Unsubscribe(rewire);
   event.Invoke(2);
   EXPECT_EQ(log, (Log{"b.OnValue 1", "a.OnOther 2"}));
+}
+
+TEST(ActionTest, AHandlerOnAGonePlainObjectIsNeverCalledAndADebugBuildSaysSo) {
+  const auto capture = CaptureSink::Install();
+  Log log;
+  Event<int> event;
+  auto listener = std::make_unique<TrackedListener>("tracked", log);
+  event.Subscribe(listener->OwnHandler());
+  event.Subscribe(listener->ValueHandler());  // a method of its other base
+  event.Subscribe(listener->OtherHandler());
+  event.Unsubscribe(listener->OtherHandler());
+  event.Invoke(1);
+  listener.reset();
+  event.Invoke(2);
+
+  EXPECT_EQ(log, (Log{"tracked.OnValue 100", "tracked.OnValue 1"}));
+  EXPECT_EQ(event.Count(), 2u);
+#ifndef NDEBUG
+  EXPECT_EQ(capture->Lines(LogChannel::Error),
+            (Log{"Handler 'OnOwn' of a destroyed 'TrackedListener' not called: unsubscribe it before its owner is gone",
+                 "Handler 'OnValue' of a destroyed 'TrackedListener' not called: unsubscribe it before its owner is "
+                 "gone"}));
+#else
+  EXPECT_TRUE(capture->Lines().empty());
+#endif
+}
+
+TEST(ActionTest, ACopyOfAPlainObjectLivesOnItsOwn) {
+  Log log;
+  auto original = std::make_unique<TrackedListener>("tracked", log);
+  auto copy = std::make_unique<TrackedListener>(*original);
+  const Action<int> onCopy = copy->OwnHandler();
+  original.reset();
+  onCopy(1);
+  EXPECT_EQ(log, (Log{"tracked.OnValue 100"}));
 }
 
 class ActionLifetimeTest : public EngineFixture {

@@ -45,6 +45,16 @@ ENGINE_COMPONENT(FailingProjectBehaviour)
 class BareProjectBehaviour : public Bootstrap::ProjectBehaviourBase {};
 ENGINE_COMPONENT(BareProjectBehaviour)
 
+// Realizes the SaveLoad row with a service of its own.
+class RealizingProjectBehaviour : public Bootstrap::ProjectBehaviourBase {
+ protected:
+  void RegisterSaveLoadService() override {
+    RegisterService<IThirdService>(std::make_shared<JournalService<IThirdService>>("progress", g_journal));
+  }
+  void PostAwake() override { g_journal.push_back("PostAwake"); }
+};
+ENGINE_COMPONENT(RealizingProjectBehaviour)
+
 class TestSceneBehaviour : public Bootstrap::SceneBehaviourBase {
  protected:
   void RegisterGameServices() override {
@@ -59,11 +69,10 @@ class ProjectBehaviourTest : public FrameworkFixture {
   void SetUp() override {
     g_journal.clear();
     CopyProjectResources("Kivo");
-    ClearSlotAtEnd<IFirstService>();
-    ClearSlotAtEnd<ISceneOneService>();
     WriteResource("Scenes/Boot.json", SceneWith("TestProjectBehaviour"));
     WriteResource("Scenes/Bare.json", SceneWith("BareProjectBehaviour"));
     WriteResource("Scenes/Failing.json", SceneWith("FailingProjectBehaviour"));
+    WriteResource("Scenes/Realizing.json", SceneWith("RealizingProjectBehaviour"));
     WriteResource("Scenes/Level.json", R"({"$type": "Scene", "objects": [
       {"name": "LevelContext", "components": [{"$type": "TestSceneBehaviour"}]}]})");
     WriteResource("Scenes/Empty.json", R"({"$type": "Scene", "objects": []})");
@@ -108,11 +117,15 @@ TEST_F(ProjectBehaviourTest, EveryLineOfTheStartGoesThroughTheLoggerRegisteredFi
   Boot();
   const auto lines = Captured().Lines();
   ASSERT_FALSE(lines.empty());
-  EXPECT_THAT(lines.front(), ::testing::MatchesRegex(R"(\[[0-9:APM ]+\.[0-9]+\] \[Debug\] Project service 'LoggerService' registered\. Count services: 1)"));
+  EXPECT_THAT(
+      lines.front(),
+      ::testing::MatchesRegex(
+          R"(\[[0-9:APM ]+\.[0-9]+\] \[Debug\] Project service 'LoggerService' registered\. Count services: 1)"));
 }
 
 TEST_F(ProjectBehaviourTest, NoFlagsAndNoServicesStillReachPostAwake) {
-  WriteSettings(R"({"CoroutineRunner": false, "EventBus": false, "Factory": false, "Logger": false, "Preferences": false})");
+  WriteSettings(
+      R"({"CoroutineRunner": false, "EventBus": false, "Factory": false, "Logger": false, "Preferences": false})");
   Boot();
   EXPECT_EQ(g_journal.back(), "PostAwake");
   EXPECT_NE(Services::Service::Container(), nullptr);
@@ -138,6 +151,20 @@ TEST_F(ProjectBehaviourTest, UnrealisedServicesAndPostAwakeReportTheirRealizatio
                                     "'ProjectContext' class"),
                           HasSubstr("Realize next loading logic in the 'PostAwake' in the inherited from "
                                     "'ProjectContext' class")));
+}
+
+TEST_F(ProjectBehaviourTest, ASubclassRealizesARowInItsPlaceOfTheOrder) {
+  WriteSettings(R"({"Debug": true, "SaveLoad": true, "StateMachine": true})");
+  Boot("Realizing");
+  EXPECT_THAT(DebugLinesMatching("registered. Count services"),
+              ElementsAre(HasSubstr("'LoggerService' registered"), HasSubstr("'CoroutineRunnerService' registered"),
+                          HasSubstr("'EventBusService' registered"), HasSubstr("'FactoryService' registered"),
+                          HasSubstr("'PreferencesService' registered"),
+                          HasSubstr("'JournalService' registered. Count services: 6")));
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error),
+              ElementsAre(HasSubstr("'StateMachine' realization missing. Realize the service in the inherited from "
+                                    "'ProjectContext' class")));
+  EXPECT_THAT(g_journal, ElementsAre("progress.Inject", "progress.InitAsync", "progress.Initialised", "PostAwake"));
 }
 
 TEST_F(ProjectBehaviourTest, AFailingSetupIsAnUnhandledErrorAndPostAwakeNeverRuns) {

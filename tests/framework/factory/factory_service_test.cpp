@@ -54,5 +54,17 @@ TEST_F(FactoryServiceTest, CreatesAwakeCopiesAndLogsEachCreation) {
                                               "Instantiate 'Crate' on '(5.00, 6.00, 0.00)'"));
 }
 
+TEST_F(FactoryServiceTest, AnEmptyTemplateGivesNothingAndAnErrorLineOnEveryOverload) {
+  const Engine::Prefab<Marker> empty;
+  Engine::GameObject* spawn = Engine::GameObject::Create("Spawn");
+  EXPECT_EQ(factory->Instantiate(empty), nullptr);
+  EXPECT_EQ(factory->Instantiate(empty, spawn->GetTransform()), nullptr);
+  EXPECT_EQ(factory->Instantiate(empty, Engine::Vector3(1, 2, 0), Engine::IdentityRotation()), nullptr);
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error),
+              ElementsAre("Cannot instantiate 'Marker': its template is empty",
+                          "Cannot instantiate 'Marker': its template is empty",
+                          "Cannot instantiate 'Marker': its template is empty"));
+}
+
 }  // namespace
 }  // namespace Kivo::Testing

@@ -26,10 +26,7 @@ class Chatty : public Services::NetKivo {
 
 class LoggerServiceTest : public FrameworkFixture {
  protected:
-  void SetUp() override {
-    ClearSlotAtEnd<ILoggerService>();
-    Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::FromName("en-GB"));
-  }
+  void SetUp() override { Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::FromName("en-GB")); }
   void TearDown() override { Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::InvariantCulture()); }
 
   std::shared_ptr<LoggerService> MakeLogger(const std::string& settingsJson) {
@@ -87,6 +84,26 @@ TEST_F(LoggerServiceTest, EachLevelGoesToItsChannel) {
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Info), ElementsAre("[Info] i", "[Verbose] v", "[Debug] d"));
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Warning), ElementsAre("[Warning] w"));
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), ElementsAre("[Error] e", "[Critical] c"));
+}
+
+TEST_F(LoggerServiceTest, EachLineReachesTheSinkWithItsLevelsColourFromTheSettings) {
+  auto logger = MakeLogger(R"({"Time": false, "Warning": [0.5, 0.25, 0, 1]})");
+  logger->Info("i");
+  logger->Verbose("v");
+  logger->Debug("d");
+  logger->Warning("w");
+  logger->Error("e");
+  logger->Critical("c");
+  const Services::Logger::LoggerSettings defaults;
+  const Engine::Color expected[] = {defaults.Info,  defaults.Verbose, defaults.Debug, Engine::Color{0.5f, 0.25f, 0, 1},
+                                    defaults.Error, defaults.Critical};
+  const auto& entries = Captured().Entries();
+  ASSERT_EQ(entries.size(), std::size(expected));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    ASSERT_TRUE(entries[i].LineColor.has_value()) << entries[i].Line;
+    EXPECT_EQ(*entries[i].LineColor, expected[i]) << entries[i].Line;
+  }
+  EXPECT_EQ(entries[3].Line, "[Warning] w") << "the colour travels beside the text, not in it";
 }
 
 TEST_F(LoggerServiceTest, ObjectsWriteBareLinesUntilTheLoggerIsRegisteredThenFormatted) {

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "framework/logging/i_logger_service.h"
+#include "framework/services/service_slots.h"
 #include "tests/framework/support/framework_fixture.h"
 #include "tests/framework/support/journal_services.h"
 
@@ -18,12 +21,6 @@ class ServiceTest : public FrameworkFixture {
  protected:
   void SetUp() override {
     StartApplication();
-    ClearSlotAtEnd<IFirstService>();
-    ClearSlotAtEnd<ISecondService>();
-    ClearSlotAtEnd<IThirdService>();
-    ClearSlotAtEnd<ISceneOneService>();
-    ClearSlotAtEnd<ISceneTwoService>();
-    ClearSlotAtEnd<IScopelessService>();
     container = std::make_shared<Services::Service>(DebugSettings());
   }
 
@@ -54,6 +51,103 @@ TEST_F(ServiceTest, RegistrationFillsTheSlotAndASecondOneIsDropped) {
   EXPECT_EQ(Captured().Lines(Engine::LogChannel::Error).size(), 1u);
 }
 
+TEST_F(ServiceTest, AnEmptyServiceIsNotRegisteredAndSaysSo) {
+  container->RegisterSingle<IFirstService>(nullptr, ServiceType::Scene);
+  EXPECT_EQ(container->Count(), 0u);
+  EXPECT_EQ(Services::SingleService<IFirstService>::Instance, nullptr);
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error),
+              ElementsAre("Scene service 'IFirstService' is empty and cannot be registered"));
+}
+
+TEST_F(ServiceTest, AContainerGoneWithServicesStillRegisteredLeavesNoSlotFilled) {
+  Register<IFirstService>("first", ServiceType::Project);
+  Register<ISceneOneService>("scene", ServiceType::Scene);
+  Register<IScopelessService>("scopeless", ServiceType::Project);
+  Setup(ServiceType::Project);
+  container.reset();
+  EXPECT_EQ(Services::SingleService<IFirstService>::Instance, nullptr);
+  EXPECT_EQ(Services::SingleService<ISceneOneService>::Instance, nullptr);
+  EXPECT_EQ(Services::SingleService<IScopelessService>::Instance, nullptr);
+  EXPECT_EQ(Services::Service::Container(), nullptr);
+}
+
+TEST_F(ServiceTest, TheCentralResetEmptiesEverySlotWithoutNamingThem) {
+  Register<IFirstService>("first", ServiceType::Project);
+  Register<ISceneTwoService>("scene", ServiceType::Scene);
+  Services::ServiceSlots::ClearAll();
+  EXPECT_EQ(Services::SingleService<IFirstService>::Instance, nullptr);
+  EXPECT_EQ(Services::SingleService<ISceneTwoService>::Instance, nullptr);
+
+  // The next test's container finds the slots free.
+  container = std::make_shared<Services::Service>(DebugSettings());
+  Captured().Clear();
+  Register<IFirstService>("again", ServiceType::Project);
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), IsEmpty());
+}
+
+TEST_F(ServiceTest, RegisteringOrRemovingFromInsideATickOrPausePassIsRefused) {
+  const struct {
+    const char* Name;
+    std::function<void(Services::Service&)> Run;
+    const char* Step;
+  } passes[] = {
+      {"update", [](Services::Service& c) { c.UpdateFromBehaviour(); }, "Tick"},
+      {"fixed", [](Services::Service& c) { c.FixedUpdateFromBehaviour(); }, "FixedTick"},
+      {"late", [](Services::Service& c) { c.LateUpdateFromBehaviour(); }, "LateTick"},
+      {"pause", [](Services::Service& c) { c.PauseFromBehaviour(true); }, "Pause(true)"},
+  };
+  for (const auto& pass : passes) {
+    container = std::make_shared<Services::Service>(DebugSettings(false));
+    auto first = Register<IFirstService>("first", ServiceType::Project);
+    Register<ISecondService>("second", ServiceType::Project);
+    Setup(ServiceType::Project);
+    journal.clear();
+    first->DuringPass = [&] {
+      container->RegisterSingle<IThirdService>(std::make_shared<JournalService<IThirdService>>("late", journal),
+                                               ServiceType::Project);
+      container->DestroyFromBehaviour(ServiceType::Project);
+    };
+    Captured().Clear();
+    pass.Run(*container);
+
+    EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error),
+                ElementsAre("Project service 'JournalService' cannot be registered during a tick or pause pass",
+                            "Project services cannot be removed during a tick or pause pass"))
+        << pass.Name;
+    EXPECT_THAT(journal, ElementsAre(std::string("first.") + pass.Step, std::string("second.") + pass.Step))
+        << pass.Name << ": the pass goes on over an unchanged registry";
+    EXPECT_EQ(container->Count(), 2u) << pass.Name;
+    EXPECT_EQ(Services::SingleService<IThirdService>::Instance, nullptr) << pass.Name;
+
+    first->DuringPass = nullptr;
+    Captured().Clear();
+    container->DestroyFromBehaviour(ServiceType::Project);
+    EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), IsEmpty())
+        << pass.Name << ": after the pass it is allowed";
+    EXPECT_EQ(container->Count(), 0u) << pass.Name;
+  }
+}
+
+TEST_F(ServiceTest, ServicesReadiedInsideATickJoinTheTicksFromTheNextPass) {
+  auto first = Register<IFirstService>("first", ServiceType::Project);
+  Setup(ServiceType::Project);
+  Register<ISceneOneService>("sceneA", ServiceType::Scene);
+  Register<ISceneTwoService>("sceneB", ServiceType::Scene);
+  bool sceneSetUp = false;
+  first->DuringPass = [&] {
+    if (std::exchange(sceneSetUp, true)) return;
+    Setup(ServiceType::Scene);
+  };
+  journal.clear();
+  container->UpdateFromBehaviour();
+  EXPECT_THAT(Filter(journal, "first.Tick"), ElementsAre("first.Tick"));
+  EXPECT_THAT(Filter(journal, "scene"), ::testing::Not(::testing::Contains(::testing::HasSubstr("Tick"))));
+
+  journal.clear();
+  container->UpdateFromBehaviour();
+  EXPECT_THAT(journal, ElementsAre("first.Tick", "sceneA.Tick", "sceneB.Tick"));
+}
+
 TEST_F(ServiceTest, LookupOfAnEmptySlotNamesTheInterfaceScopeAndHint) {
   const struct {
     std::function<bool()> Lookup;
@@ -82,9 +176,10 @@ TEST_F(ServiceTest, SetupInjectsAllThenInitialisesInTurnThenReadiesAll) {
 
   EXPECT_THAT(journal, ElementsAre("first.Inject", "second.Inject", "first.InitAsync", "first.Initialised",
                                    "second.InitAsync", "second.Initialised"));
-  EXPECT_THAT(Lines(), ElementsAre("Project service 'JournalService' injected", "Project service 'JournalService' injected",
-                                   "Project service 'JournalService' initiated", "Project service 'JournalService' initiated",
-                                   "Project service 'JournalService' is ready", "Project service 'JournalService' is ready"));
+  EXPECT_THAT(Lines(),
+              ElementsAre("Project service 'JournalService' injected", "Project service 'JournalService' injected",
+                          "Project service 'JournalService' initiated", "Project service 'JournalService' initiated",
+                          "Project service 'JournalService' is ready", "Project service 'JournalService' is ready"));
   EXPECT_TRUE(container->GetSingle<IFirstService>()->IsReady());
 }
 
@@ -196,13 +291,13 @@ TEST_F(ServiceTest, TearDownDestroysEveryServiceBeforeAnySlotEmpties) {
   container->DestroyFromBehaviour(ServiceType::Project);
 
   EXPECT_TRUE(checker->PartnerReachable);
-  EXPECT_THAT(Lines(),
-              ElementsAre("Project service 'JournalService' destroyed", "Project service 'PartnerCheckingService' destroyed",
-                          "Project service 'JournalService' invoke action 'Remove'",
-                          "Project service 'PartnerCheckingService' invoke action 'Remove'",
-                          "Project service 'JournalService' remove. Count services: 1",
-                          "Project service 'PartnerCheckingService' remove. Count services: 0",
-                          "'Service container' removed"));
+  EXPECT_THAT(
+      Lines(),
+      ElementsAre("Project service 'JournalService' destroyed", "Project service 'PartnerCheckingService' destroyed",
+                  "Project service 'JournalService' invoke action 'Remove'",
+                  "Project service 'PartnerCheckingService' invoke action 'Remove'",
+                  "Project service 'JournalService' remove. Count services: 1",
+                  "Project service 'PartnerCheckingService' remove. Count services: 0", "'Service container' removed"));
   EXPECT_EQ(Services::Service::Container(), nullptr);
   EXPECT_TRUE(checker->IsReady()) << "a removed service stays usable by whoever still holds it";
 }
@@ -224,6 +319,10 @@ TEST_F(ServiceTest, SceneTearDownEmptiesOnlySceneSlotsAndFreesThemForTheNextScen
   EXPECT_EQ(container->GetSingle<ISceneOneService>(), nullptr);
   EXPECT_EQ(Captured().Lines(Engine::LogChannel::Error).size(), 1u);
   EXPECT_EQ(Services::Service::Container(), container.get());
+
+  journal.clear();
+  container->UpdateFromBehaviour();
+  EXPECT_THAT(journal, ElementsAre("first.Tick")) << "the removed scene services tick no more";
 
   Captured().Clear();
   Register<ISceneOneService>("nextScene", ServiceType::Scene);

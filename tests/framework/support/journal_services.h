@@ -33,17 +33,31 @@ class JournalService : public Services::ServiceBase,
     if (FailInit) throw std::runtime_error(_name + " failed to initialise");
     Note("Initialised");
   }
-  void Pause(bool isPause) override { Note(isPause ? "Pause(true)" : "Pause(false)"); }
+  void Pause(bool isPause) override {
+    Note(isPause ? "Pause(true)" : "Pause(false)");
+    if (DuringPass) DuringPass();
+  }
   void Destroy() override {
     Note("Destroy");
     if (FailDestroy) throw std::runtime_error(_name + " failed to tear down");
   }
-  void Tick() override { Note("Tick"); }
-  void FixedTick() override { Note("FixedTick"); }
-  void LateTick() override { Note("LateTick"); }
+  void Tick() override {
+    Note("Tick");
+    if (DuringPass) DuringPass();
+  }
+  void FixedTick() override {
+    Note("FixedTick");
+    if (DuringPass) DuringPass();
+  }
+  void LateTick() override {
+    Note("LateTick");
+    if (DuringPass) DuringPass();
+  }
 
   // Set to hold the initialisation until the test completes it.
   std::shared_ptr<Engine::TaskCompletionSource<>> InitDone;
+  // Runs inside each tick and pause call.
+  std::function<void()> DuringPass;
   bool FailInit = false;
   bool FailDestroy = false;
 

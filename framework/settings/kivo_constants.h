@@ -2,7 +2,7 @@
 
 #include "engine/math/color.h"
 
-namespace Kivo::Bootstrap {
+namespace Kivo::Settings {
 
 struct KivoConstants {
   static constexpr const char* KivoSDK = "Kivo SDK";
@@ -16,4 +16,4 @@ struct KivoConstants {
       "Select 'Assets/Resources/KivoSettings', enter checkbox on the service you need and click 'Kivo SDK -> Resolve'";
 };
 
-}  // namespace Kivo::Bootstrap
+}  // namespace Kivo::Settings

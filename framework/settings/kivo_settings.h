@@ -4,7 +4,7 @@
 #include "engine/resources/asset.h"
 #include "framework/services/i_kivo_settings.h"
 
-namespace Kivo::Bootstrap {
+namespace Kivo::Settings {
 
 // Which framework services the project bootstrap registers, and the container's and
 // bootstraps' debug lines. Loaded from "KivoSettings".
@@ -43,4 +43,4 @@ struct KivoSettings final : Engine::DataAsset, Services::IKivoSettings {
                 EngineGaming, Vibration, WebGL)
 };
 
-}  // namespace Kivo::Bootstrap
+}  // namespace Kivo::Settings

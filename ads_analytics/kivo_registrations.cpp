@@ -1,0 +1,16 @@
+// The ads and analytics rows of the project bootstrap's registration table: the default
+// body of each of its Register...Service operations, one per service. FirebaseRemoteConfig
+// is generic over the game's config record, so its default can only report that the game
+// must realize it; so does a row whose service is not built yet.
+
+#include "framework/bootstrap/project_behaviour_base.h"
+
+namespace Kivo::Bootstrap {
+
+void ProjectBehaviourBase::RegisterAnalyticsService() { RealizationError("Analytics"); }
+void ProjectBehaviourBase::RegisterFirebaseAppService() { RealizationError("FirebaseApp"); }
+void ProjectBehaviourBase::RegisterCountryCheckerService() { RealizationError("CountryChecker"); }
+void ProjectBehaviourBase::RegisterMediationService() { RealizationError("Mediation"); }
+void ProjectBehaviourBase::RegisterFirebaseRemoteConfigService() { RealizationError("FirebaseRemoteConfig"); }
+
+}  // namespace Kivo::Bootstrap

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "game/cli/game_runner.h"
 #include "game/cli/launch_options.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "prefs %s needs a KEY\n", prefsAction.c_str());
       return 2;
     }
-    return App::Cli::RunPrefsCommand(options.DataDirectory, prefsAction, prefsKey);
+    return App::Cli::RunPrefsCommand(options.DataDirectory, prefsAction, prefsKey, std::cout);
   }
   return App::Cli::RunGame(options);
 }

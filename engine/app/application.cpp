@@ -147,17 +147,18 @@ void Application::Run() {
 
 void Application::SetPaused(bool paused) {
   _paused = paused;
+  const PlayerPrefs::DurableSaves durable(paused);
   _world->BroadcastApplicationPause(paused);
 }
 
 void Application::Shutdown() {
   if (_shutDown) return;
   _shutDown = true;
+  const PlayerPrefs::DurableSaves durable;
   _world->BroadcastApplicationQuit();
   _world->UnloadLoadedScenes();
   _world->UnloadScene(_world->GetPersistentScene());
   _world->FlushDestroyed();
-  PlayerPrefs::Save();
 }
 
 }  // namespace Engine

@@ -11,9 +11,10 @@ struct ConsoleState {
   bool Enabled = true;
 };
 
+// Never destroyed: destructors of other statics may still log while the process exits.
 ConsoleState& State() {
-  static ConsoleState state;
-  return state;
+  static auto* state = new ConsoleState;
+  return *state;
 }
 
 }  // namespace

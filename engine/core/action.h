@@ -57,17 +57,15 @@ class Action {
         _name(name) {
     static_assert(sizeof(method) <= sizeof(_method), "member pointer larger than expected");
     std::memcpy(_method.data(), &method, sizeof(method));
+    // The whole object's life counts, even for a method of one of its other bases; an
+    // engine object's first, so a component's handlers stay quiet as they always were.
     if constexpr (std::is_base_of_v<Object, Target>) {
       _liveObject = target->GetInstanceId();
-    } else if constexpr (std::is_base_of_v<LiveTarget, Target>) {
-      TrackLife(*target);
-    } else if constexpr (std::is_polymorphic_v<Target>) {
-      // A method of another base of the object: the whole object's life still counts.
-      if (const auto* object = dynamic_cast<const Object*>(target)) {
-        _liveObject = object->GetInstanceId();
-      } else if (const auto* live = dynamic_cast<const LiveTarget*>(target)) {
-        TrackLife(*live);
-      }
+    } else if (const Object* object = AsObject(target)) {
+      _liveObject = object->GetInstanceId();
+    } else if (const LiveTarget* live = AsLiveTarget(target)) {
+      _life = live->LifeToken();
+      _tracksLife = true;
     }
     if constexpr (std::is_polymorphic_v<Target>) _ownerType = &typeid(*target);
   }
@@ -97,9 +95,19 @@ class Action {
   }
 
  private:
-  void TrackLife(const LiveTarget& target) {
-    _life = target.LifeToken();
-    _tracksLife = true;
+  template <class Target>
+  static const Object* AsObject(const Target* target) {
+    if constexpr (std::is_polymorphic_v<Target>) return dynamic_cast<const Object*>(target);
+    return nullptr;
+  }
+  template <class Target>
+  static const LiveTarget* AsLiveTarget(const Target* target) {
+    if constexpr (std::is_base_of_v<LiveTarget, Target>) {
+      return target;
+    } else if constexpr (std::is_polymorphic_v<Target>) {
+      return dynamic_cast<const LiveTarget*>(target);
+    }
+    return nullptr;
   }
 
   std::function<void(Args...)> _invoke;

@@ -30,6 +30,42 @@ std::string LowerScheme(std::string_view url) {
   return scheme;
 }
 
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A header name of a mailto query, percent-decoded and lower-cased.
+std::string DecodedHeaderName(std::string_view field) {
+  const std::string_view name = field.substr(0, field.find('='));
+  std::string decoded;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (c == '%' && i + 2 < name.size() && HexValue(name[i + 1]) >= 0 && HexValue(name[i + 2]) >= 0) {
+      c = static_cast<char>(HexValue(name[i + 1]) * 16 + HexValue(name[i + 2]));
+      i += 2;
+    }
+    decoded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return decoded;
+}
+
+// Mail programs that take "attach" or "attachment" headers would send local files.
+bool AsksForAttachment(std::string_view mailto) {
+  const auto query = mailto.find('?');
+  if (query == std::string_view::npos) return false;
+  std::string_view fields = mailto.substr(query + 1);
+  while (!fields.empty()) {
+    const auto end = fields.find('&');
+    if (DecodedHeaderName(fields.substr(0, end)).starts_with("attach")) return true;
+    if (end == std::string_view::npos) break;
+    fields.remove_prefix(end + 1);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool UrlOpener::IsOpenable(std::string_view url) {
@@ -38,14 +74,15 @@ bool UrlOpener::IsOpenable(std::string_view url) {
   if (!printable) return false;
   const std::string scheme = LowerScheme(url);
   const std::string_view rest = url.substr(scheme.size() + 1);
-  if (scheme == "mailto") return !rest.empty();
+  if (scheme == "mailto") return !rest.empty() && !AsksForAttachment(rest);
   if (scheme != "http" && scheme != "https") return false;
   return rest.size() > 2 && rest.starts_with("//") && rest[2] != '/';
 }
 
 bool UrlOpener::OpenURL(std::string_view url) {
   if (!IsOpenable(url)) {
-    Console::LogError("OpenURL refused '" + std::string(url) + "': only http, https and mailto URLs are opened");
+    Console::LogError("OpenURL refused '" + std::string(url) +
+                      "': only http, https and mailto URLs without attachments are opened");
     return false;
   }
   return Current().Open(std::string(url));

@@ -1,8 +1,8 @@
 #pragma once
 
 // Opening a web page or a mail form in the user's programs. Only http, https and mailto
-// URLs are opened; anything else is refused with an error line before any opener sees
-// it. The system opener is in place unless another is installed; tests install a
+// URLs are opened, mail forms without attachment headers; anything else is refused with
+// an error line before any opener sees it. The system opener is in place unless another is installed; tests install a
 // RecordingUrlOpener.
 //
 //   Engine::UrlOpener::OpenURL("https://example.com/privacy");
@@ -21,7 +21,8 @@ class UrlOpener {
 
   // Checks `url` and hands it to the current opener.
   static bool OpenURL(std::string_view url);
-  // An http or https URL with a host, or a mailto URL, in printable ASCII without spaces.
+  // An http or https URL with a host, or a mailto URL with no "attach..." header, in
+  // printable ASCII without spaces.
   static bool IsOpenable(std::string_view url);
 
   static UrlOpener& Current();

@@ -4,16 +4,17 @@
 
 #include "engine/console/console.h"
 #include "engine/prefs/prefs_database.h"
+#include "engine/prefs/private_directory.h"
+#include "engine/prefs/set_aside_store.h"
 
 namespace Engine {
 
 namespace {
 
-using Internal::PrefsDatabase;
-
 struct PrefsState {
-  std::unique_ptr<PrefsDatabase> Database;
+  std::unique_ptr<PrefsStore> Store;
   std::filesystem::path File;
+  int DurableDepth = 0;
 };
 
 PrefsState& State() {
@@ -21,92 +22,121 @@ PrefsState& State() {
   return state;
 }
 
-PrefsDatabase& Database() {
+PrefsStore& Store() {
   auto& state = State();
-  if (!state.Database) state.Database = std::make_unique<PrefsDatabase>(":memory:");
-  return *state.Database;
+  if (!state.Store) state.Store = std::make_unique<PrefsStore>();
+  return *state.Store;
 }
 
-std::unique_ptr<PrefsDatabase> OpenFile(const std::filesystem::path& file) {
-  auto database = std::make_unique<PrefsDatabase>(file.string());
-  if (database->IsUsable()) return database;
-  if (!database->IsDamaged()) {
-    // Busy, locked or unwritable: the file may be fine, so leave it as it is.
-    Console::LogError("Preferences store: cannot open '" + file.string() + "': " + database->Error() +
-                      "; this run keeps its preferences in memory");
+const char* const kInMemory = "this run keeps its preferences in memory";
+
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+// The damaged store goes aside and a new one starts in its place.
+std::unique_ptr<PrefsStore> ReplaceDamaged(const std::filesystem::path& file, const std::string& damage) {
+  const auto setAside = Internal::SetAsideStore(file);
+  if (!setAside.Done) {
+    Console::LogError("Preferences store " + Quoted(file) + " is damaged (" + damage +
+                      ") and could not be set aside: " + setAside.Error + "; it is left as it is and " + kInMemory);
     return nullptr;
   }
-  std::error_code error;
-  // Never overwrite a store we cannot read: keep it for the player, start a new one.
-  auto damaged = file;
-  damaged += ".damaged";
-  database.reset();
-  std::filesystem::rename(file, damaged, error);
-  for (const char* suffix : {"-wal", "-shm"}) {
-    auto side = file;
-    side += suffix;
-    auto sideDamaged = damaged;
-    sideDamaged += suffix;
-    std::filesystem::rename(side, sideDamaged, error);
+  auto fresh = PrefsStore::Open(file, PrefsAccess::Create);
+  if (!fresh.Store) {
+    Console::LogError("Preferences store " + Quoted(file) + " is damaged (" + damage + "); it was kept as " +
+                      Quoted(setAside.Copy) + ", but no new store could be started: " + fresh.Error + "; " + kInMemory);
+    return nullptr;
   }
-  Console::LogError("Preferences store '" + file.string() + "' is damaged; it was kept as '" + damaged.string() +
-                    "' and a new store started");
-  database = std::make_unique<PrefsDatabase>(file.string());
-  return database->IsUsable() ? std::move(database) : nullptr;
+  Console::LogError("Preferences store " + Quoted(file) + " is damaged (" + damage + "); it was kept as " +
+                    Quoted(setAside.Copy) + " and a new store started");
+  return std::move(fresh.Store);
+}
+
+std::unique_ptr<PrefsStore> OpenFile(const std::filesystem::path& file) {
+  auto opening = PrefsStore::Open(file, PrefsAccess::Create);
+  switch (opening.Status) {
+    case PrefsOpenStatus::Opened:
+      return std::move(opening.Store);
+    case PrefsOpenStatus::Damaged:
+      return ReplaceDamaged(file, opening.Error);
+    case PrefsOpenStatus::Newer:
+      Console::LogError("Preferences store " + Quoted(file) + " was written by a newer version of the game (format " +
+                        std::to_string(opening.FoundFormatVersion) + "; this version reads format " +
+                        std::to_string(Internal::PrefsDatabase::kFormatVersion) + "); it is left untouched and " +
+                        kInMemory);
+      return nullptr;
+    case PrefsOpenStatus::Missing:
+    case PrefsOpenStatus::Unavailable:
+      break;
+  }
+  // Busy, locked or unwritable: the file may be fine, so leave it as it is.
+  Console::LogError("Preferences store: cannot open " + Quoted(file) + ": " + opening.Error + "; " + kInMemory);
+  return nullptr;
 }
 
 }  // namespace
 
 bool PlayerPrefs::Open(const std::filesystem::path& directory) {
   Close();
-  std::error_code error;
-  std::filesystem::create_directories(directory, error);
+  std::string error;
+  if (!CreatePrivateDirectory(directory, error)) {
+    Console::LogError("Preferences store: cannot create the data directory " + Quoted(directory) + ": " + error + "; " +
+                      kInMemory);
+    return false;
+  }
   const auto file = directory / kFileName;
-  auto database = OpenFile(file);
-  if (!database) return false;
-  State().Database = std::move(database);
+  auto store = OpenFile(file);
+  if (!store) return false;
+  State().Store = std::move(store);
   State().File = file;
   return true;
 }
 
 void PlayerPrefs::Close() {
-  State().Database.reset();
+  State().Store.reset();
   State().File.clear();
 }
 
 std::filesystem::path PlayerPrefs::GetFilePath() { return State().File; }
 
-void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { Database().Set(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Database().Set(key, value); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Database().Set(key, std::string(value)); }
+void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { Store().Set(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().Set(key, value); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store().Set(key, std::string(value)); }
+
+namespace {
+
+template <class T, class Default>
+T GetAs(std::string_view key, Default&& defaultValue) {
+  const auto value = Store().Get(key);
+  const auto* typed = value ? std::get_if<T>(&*value) : nullptr;
+  return typed ? *typed : T(std::forward<Default>(defaultValue));
+}
+
+}  // namespace
 
 std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
-  const auto value = Database().Get(key);
-  const auto* integer = value ? std::get_if<std::int32_t>(&*value) : nullptr;
-  return integer ? *integer : defaultValue;
+  return GetAs<std::int32_t>(key, defaultValue);
 }
 
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-  const auto value = Database().Get(key);
-  const auto* real = value ? std::get_if<float>(&*value) : nullptr;
-  return real ? *real : defaultValue;
-}
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return GetAs<float>(key, defaultValue); }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-  const auto value = Database().Get(key);
-  const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
-  return text ? *text : std::string(defaultValue);
+  return GetAs<std::string>(key, defaultValue);
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Database().Get(key).has_value(); }
-void PlayerPrefs::DeleteKey(std::string_view key) { Database().Delete(key); }
-void PlayerPrefs::DeleteAll() { Database().DeleteAll(); }
-void PlayerPrefs::Save() { Database().Commit(); }
+bool PlayerPrefs::HasKey(std::string_view key) { return Store().Has(key); }
+void PlayerPrefs::DeleteKey(std::string_view key) { Store().Delete(key); }
+void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+void PlayerPrefs::Save() { Store().Save(State().DurableDepth > 0); }
 
-std::vector<PlayerPrefs::Entry> PlayerPrefs::List() {
-  std::vector<Entry> entries;
-  for (auto& [key, value] : Database().List()) entries.push_back({std::move(key), std::move(value)});
-  return entries;
+PlayerPrefs::DurableSaves::DurableSaves(bool active) : _active(active) {
+  if (_active) ++State().DurableDepth;
 }
+
+PlayerPrefs::DurableSaves::~DurableSaves() {
+  if (!_active) return;
+  if (--State().DurableDepth == 0) Store().Save(true);
+}
+
+std::vector<PlayerPrefs::Entry> PlayerPrefs::List() { return Store().List().Entries; }
 
 }  // namespace Engine

@@ -1,169 +1,355 @@
 #include "engine/prefs/prefs_database.h"
 
-#include "engine/console/console.h"
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace Engine::Internal {
 
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs ("
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs ("
     " key TEXT PRIMARY KEY NOT NULL,"
     " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
     " value NOT NULL"
-    ") WITHOUT ROWID;"
-    "PRAGMA user_version = 1;";
+    ") WITHOUT ROWID";
+constexpr int kBusyTimeoutMilliseconds = 2000;
+constexpr std::size_t kShownCheckLength = 200;
 
-// A statement that resets itself however its use ends.
-class StatementUse {
- public:
-  explicit StatementUse(sqlite3_stmt* statement) : _statement(statement) {}
-  ~StatementUse() {
-    if (_statement) {
-      sqlite3_reset(_statement);
-      sqlite3_clear_bindings(_statement);
+// Runs of white space as one space, so that only the layout itself is compared.
+std::string CollapseSpaces(std::string_view sql) {
+  std::string collapsed;
+  for (const char c : sql) {
+    const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+    if (!space) {
+      collapsed.push_back(c);
+    } else if (!collapsed.empty() && collapsed.back() != ' ') {
+      collapsed.push_back(' ');
     }
   }
-  sqlite3_stmt* operator->() const { return _statement; }
-  explicit operator bool() const { return _statement != nullptr; }
-  sqlite3_stmt* Get() const { return _statement; }
-
- private:
-  sqlite3_stmt* _statement;
-};
-
-void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  return collapsed;
 }
 
-PrefsDatabase::Value ReadValue(sqlite3_stmt* statement, int kindColumn, int valueColumn) {
-  const std::string_view kind(reinterpret_cast<const char*>(sqlite3_column_text(statement, kindColumn)));
-  if (kind == "int") return static_cast<std::int32_t>(sqlite3_column_int(statement, valueColumn));
-  if (kind == "float") return static_cast<float>(sqlite3_column_double(statement, valueColumn));
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, valueColumn));
-  const int size = sqlite3_column_bytes(statement, valueColumn);
-  return std::string(text ? text : "", static_cast<std::size_t>(size));
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  const int size = sqlite3_column_bytes(statement, column);
+  return text != nullptr ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+// The integrity check reports a page it could not read as a problem of the file, with
+// the error code in its text; an I/O error there says nothing about the file itself.
+int ReadErrorIn(const std::string& check) {
+  constexpr std::string_view kMarker = "error code=";
+  for (auto at = check.find(kMarker); at != std::string::npos; at = check.find(kMarker, at + 1)) {
+    const int code = std::atoi(check.c_str() + at + kMarker.size());
+    if ((code & 0xFF) != SQLITE_CORRUPT) return code;
+  }
+  return SQLITE_OK;
+}
+
+// The text on one line, cut to `length` bytes.
+std::string OneLine(std::string text, std::size_t length) {
+  for (char& c : text) {
+    if (c == '\n') c = ' ';
+  }
+  return text.size() > length ? text.substr(0, length) + "..." : text;
+}
+
+StoredCell ReadCell(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+      return std::int64_t{sqlite3_column_int64(statement, column)};
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT:
+      return ColumnText(statement, column);
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+      const int size = sqlite3_column_bytes(statement, column);
+      return StoredBlob{bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(size)) : std::string()};
+    }
+    default:
+      return std::monostate{};
+  }
+}
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void BindValue(sqlite3_stmt* statement, int index, const PrefsValue& value) {
+  if (const auto* integer = std::get_if<std::int32_t>(&value)) {
+    sqlite3_bind_int(statement, index, *integer);
+  } else if (const auto* real = std::get_if<float>(&value)) {
+    sqlite3_bind_double(statement, index, static_cast<double>(*real));
+  } else {
+    BindText(statement, index, std::get<std::string>(value));
+  }
+}
+
+PrefsOpenStatus StatusOf(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? PrefsOpenStatus::Damaged
+                                                               : PrefsOpenStatus::Unavailable;
+}
+
+// The store file, created readable and writable by its owner alone when it is missing.
+bool CreatePrivateFile(const std::filesystem::path& file, std::string& error) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (descriptor >= 0) {
+    close(descriptor);
+    return true;
+  }
+  if (errno == EEXIST) return true;
+  error = std::strerror(errno);
+  return false;
+}
+
+// A URI that opens `file` as a database nobody changes: no journal, no locks, nothing
+// created beside it. Only for a store in a folder this process cannot write.
+std::string ImmutableUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7F) {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + "?immutable=1";
 }
 
 }  // namespace
 
-PrefsDatabase::PrefsDatabase(const std::string& location) {
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(location.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
-    _error = _db ? sqlite3_errmsg(_db) : "out of memory";
-    sqlite3_close(_db);
-    _db = nullptr;
+PrefsDatabase::PrefsDatabase() {
+  if (Connect(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) && PrepareForWriting(true)) {
+    _status = PrefsOpenStatus::Opened;
+  }
+}
+
+PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, PrefsAccess access) {
+  std::error_code error;
+  if (access != PrefsAccess::Create && !std::filesystem::exists(file, error)) {
+    Fail(PrefsOpenStatus::Missing, "there is no store");
     return;
   }
-  sqlite3_busy_timeout(_db, 2000);
-  // Reading the schema is the first access that notices a damaged file.
-  if (!Execute("PRAGMA journal_mode = WAL;") || !Execute("PRAGMA synchronous = FULL;") || !Execute(kSchema)) {
-    _error = sqlite3_errmsg(_db);
-    const int code = sqlite3_errcode(_db) & 0xFF;
-    _damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-    sqlite3_close(_db);
-    _db = nullptr;
+  if (access == PrefsAccess::Create && !CreatePrivateFile(file, _error)) {
+    Fail(PrefsOpenStatus::Unavailable, _error);
+    return;
   }
+  const int flags = access == PrefsAccess::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  bool empty = false;
+  if (!Connect(file.string(), flags)) return;
+  if (!CheckVersionIntegrityAndLayout(empty)) {
+    // Reading a store needs its shared-memory file; in a folder nobody may write, and
+    // with no journal to read, the file alone is the whole store.
+    auto journal = file;
+    journal += "-wal";
+    const bool retry = access == PrefsAccess::Read &&
+                       ((_lastCode & 0xFF) == SQLITE_CANTOPEN || (_lastCode & 0xFF) == SQLITE_READONLY) &&
+                       !std::filesystem::exists(journal, error);
+    if (!retry || !Connect(ImmutableUri(file), flags | SQLITE_OPEN_URI) || !CheckVersionIntegrityAndLayout(empty)) {
+      return;
+    }
+  }
+  if (access != PrefsAccess::Read && !PrepareForWriting(empty)) return;
+  _status = PrefsOpenStatus::Opened;
 }
 
 PrefsDatabase::~PrefsDatabase() {
-  Commit();
-  sqlite3_finalize(_set);
-  sqlite3_finalize(_get);
-  sqlite3_finalize(_delete);
+  for (Statement* statement :
+       {&_begin, &_commit, &_rollback, &_set, &_get, &_delete, &_deleteAll, &_list, &_fullSync, &_normalSync}) {
+    sqlite3_finalize(statement->Prepared);
+  }
   sqlite3_close(_db);
 }
 
-bool PrefsDatabase::Execute(const char* sql) {
-  return _db != nullptr && sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-void PrefsDatabase::Report(const char* what) {
-  Console::LogError(std::string("Preferences store: ") + what + " failed: " + (_db ? sqlite3_errmsg(_db) : _error));
-}
-
-sqlite3_stmt* PrefsDatabase::Prepare(sqlite3_stmt*& cache, const char* sql) {
-  if (cache == nullptr && _db != nullptr && sqlite3_prepare_v2(_db, sql, -1, &cache, nullptr) != SQLITE_OK) {
-    Report("preparing a statement");
-    cache = nullptr;
+bool PrefsDatabase::Connect(const std::string& location, int flags) {
+  sqlite3_close(_db);
+  _db = nullptr;
+  const int code = sqlite3_open_v2(location.c_str(), &_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (code != SQLITE_OK) {
+    FailWithSqlite(code);
+    sqlite3_close(_db);
+    _db = nullptr;
+    return false;
   }
-  return cache;
+  sqlite3_extended_result_codes(_db, 1);
+  sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
+  return true;
 }
 
-void PrefsDatabase::BeginIfNeeded() {
-  if (_inTransaction || _db == nullptr) return;
-  if (Execute("BEGIN IMMEDIATE;")) {
-    _inTransaction = true;
-  } else {
-    Report("starting a write");
+bool PrefsDatabase::Fail(PrefsOpenStatus status, std::string error) {
+  _status = status;
+  _error = std::move(error);
+  return false;
+}
+
+bool PrefsDatabase::FailWithSqlite(int code) {
+  _lastCode = code;
+  return Fail(StatusOf(code), _db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
+}
+
+bool PrefsDatabase::CheckVersionIntegrityAndLayout(bool& empty) {
+  // The first read of the file: a file that is no database fails here.
+  sqlite3_stmt* statement = nullptr;
+  int code = sqlite3_prepare_v2(_db, "PRAGMA user_version;", -1, &statement, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_step(statement);
+  if (code != SQLITE_ROW) {
+    sqlite3_finalize(statement);
+    return FailWithSqlite(code);
   }
-}
-
-void PrefsDatabase::Set(std::string_view key, const Value& value) {
-  BeginIfNeeded();
-  StatementUse statement(Prepare(_set, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3);"));
-  if (!statement) return;
-  BindText(statement.Get(), 1, key);
-  if (const auto* integer = std::get_if<std::int32_t>(&value)) {
-    BindText(statement.Get(), 2, "int");
-    sqlite3_bind_int(statement.Get(), 3, *integer);
-  } else if (const auto* real = std::get_if<float>(&value)) {
-    BindText(statement.Get(), 2, "float");
-    sqlite3_bind_double(statement.Get(), 3, static_cast<double>(*real));
-  } else {
-    BindText(statement.Get(), 2, "text");
-    BindText(statement.Get(), 3, std::get<std::string>(value));
+  _foundVersion = sqlite3_column_int(statement, 0);
+  sqlite3_finalize(statement);
+  if (_foundVersion > kFormatVersion) {
+    return Fail(PrefsOpenStatus::Newer, "written by format version " + std::to_string(_foundVersion));
   }
-  if (sqlite3_step(statement.Get()) != SQLITE_DONE) Report("writing a key");
-}
 
-std::optional<PrefsDatabase::Value> PrefsDatabase::Get(std::string_view key) {
-  StatementUse statement(Prepare(_get, "SELECT kind, value FROM prefs WHERE key = ?1;"));
-  if (!statement) return std::nullopt;
-  BindText(statement.Get(), 1, key);
-  const int step = sqlite3_step(statement.Get());
-  if (step == SQLITE_ROW) return ReadValue(statement.Get(), 0, 1);
-  if (step != SQLITE_DONE) Report("reading a key");
-  return std::nullopt;
-}
-
-void PrefsDatabase::Delete(std::string_view key) {
-  BeginIfNeeded();
-  StatementUse statement(Prepare(_delete, "DELETE FROM prefs WHERE key = ?1;"));
-  if (!statement) return;
-  BindText(statement.Get(), 1, key);
-  if (sqlite3_step(statement.Get()) != SQLITE_DONE) Report("deleting a key");
-}
-
-void PrefsDatabase::DeleteAll() {
-  BeginIfNeeded();
-  if (!Execute("DELETE FROM prefs;")) Report("deleting all keys");
-}
-
-void PrefsDatabase::Commit() {
-  if (!_inTransaction) return;
-  if (Execute("COMMIT;")) {
-    _inTransaction = false;
-    return;
+  std::string check;
+  code = sqlite3_prepare_v2(_db, "PRAGMA quick_check;", -1, &statement, nullptr);
+  while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
+    check += (check.empty() ? "" : "; ") + ColumnText(statement, 0);
+    code = SQLITE_OK;
   }
-  // A failed commit (a full disk) keeps the transaction open, so the changes stay in
-  // memory and the next Save tries again.
-  Report("saving");
+  sqlite3_finalize(statement);
+  if (code != SQLITE_DONE) return FailWithSqlite(code);
+  if (check != "ok") {
+    if (const int readError = ReadErrorIn(check); readError != SQLITE_OK) {
+      return Fail(StatusOf(readError), sqlite3_errstr(readError));
+    }
+    return Fail(PrefsOpenStatus::Damaged, "the integrity check found: " + OneLine(check, kShownCheckLength));
+  }
+
+  std::vector<std::string> objects;
+  code = sqlite3_prepare_v2(_db, "SELECT type, name, sql FROM sqlite_schema;", -1, &statement, nullptr);
+  while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
+    objects.push_back(ColumnText(statement, 0) + " " + ColumnText(statement, 1) + " " +
+                      CollapseSpaces(ColumnText(statement, 2)));
+    code = SQLITE_OK;
+  }
+  sqlite3_finalize(statement);
+  if (code != SQLITE_DONE) return FailWithSqlite(code);
+  empty = objects.empty();
+  if (!empty && objects != std::vector<std::string>{"table prefs " + CollapseSpaces(kCreateTable)}) {
+    return Fail(PrefsOpenStatus::Damaged, "its tables are not the preferences table this game writes");
+  }
+  return true;
 }
 
-std::vector<std::pair<std::string, PrefsDatabase::Value>> PrefsDatabase::List() {
-  std::vector<std::pair<std::string, Value>> entries;
-  sqlite3_stmt* raw = nullptr;
-  if (_db == nullptr || sqlite3_prepare_v2(_db, "SELECT key, kind, value FROM prefs ORDER BY key;", -1, &raw, nullptr) != SQLITE_OK) {
-    Report("listing keys");
-    return entries;
+bool PrefsDatabase::PrepareForWriting(bool empty) {
+  // A file system without shared memory keeps the rollback journal; the store still works.
+  if (!Execute("PRAGMA journal_mode = WAL;") || !Execute("PRAGMA synchronous = NORMAL;")) {
+    return FailWithSqlite(sqlite3_extended_errcode(_db));
   }
-  while (sqlite3_step(raw) == SQLITE_ROW) {
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-    entries.emplace_back(key ? key : "", ReadValue(raw, 1, 2));
+  // Taking the write lock once tells a store that another process keeps busy.
+  if (!Run(_begin)) return FailWithSqlite(sqlite3_extended_errcode(_db));
+  const bool prepared = (!empty || Execute((std::string(kCreateTable) + ";").c_str())) &&
+                        (_foundVersion == kFormatVersion ||
+                         Execute(("PRAGMA user_version = " + std::to_string(kFormatVersion) + ";").c_str())) &&
+                        Run(_commit);
+  if (prepared) return true;
+  const int code = sqlite3_extended_errcode(_db);
+  FailWithSqlite(code);
+  if (sqlite3_get_autocommit(_db) == 0) Run(_rollback);
+  return false;
+}
+
+bool PrefsDatabase::Execute(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+sqlite3_stmt* PrefsDatabase::Use(Statement& statement) {
+  if (statement.Prepared == nullptr &&
+      sqlite3_prepare_v2(_db, statement.Sql, -1, &statement.Prepared, nullptr) != SQLITE_OK) {
+    RecordError();
+    statement.Prepared = nullptr;
   }
-  sqlite3_finalize(raw);
-  return entries;
+  return statement.Prepared;
+}
+
+bool PrefsDatabase::Run(Statement& statement) {
+  sqlite3_stmt* prepared = Use(statement);
+  if (prepared == nullptr) return false;
+  const int code = sqlite3_step(prepared);
+  if (code != SQLITE_DONE && code != SQLITE_ROW) RecordError();
+  sqlite3_reset(prepared);
+  sqlite3_clear_bindings(prepared);
+  return code == SQLITE_DONE || code == SQLITE_ROW;
+}
+
+void PrefsDatabase::RecordError() { _error = sqlite3_errmsg(_db); }
+
+PrefsDatabase::ReadStatus PrefsDatabase::Read(std::string_view key, Row& row) {
+  sqlite3_stmt* statement = Use(_get);
+  if (statement == nullptr) return ReadStatus::Failed;
+  BindText(statement, 1, key);
+  const int code = sqlite3_step(statement);
+  auto status = ReadStatus::Missing;
+  if (code == SQLITE_ROW) {
+    row = {ColumnText(statement, 0), ReadCell(statement, 1)};
+    status = ReadStatus::Found;
+  } else if (code != SQLITE_DONE) {
+    RecordError();
+    status = ReadStatus::Failed;
+  }
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return status;
+}
+
+bool PrefsDatabase::ReadAll(std::vector<std::pair<std::string, Row>>& rows) {
+  sqlite3_stmt* statement = Use(_list);
+  if (statement == nullptr) return false;
+  int code = SQLITE_ROW;
+  while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    rows.emplace_back(ColumnText(statement, 0), Row{ColumnText(statement, 1), ReadCell(statement, 2)});
+  }
+  if (code != SQLITE_DONE) RecordError();
+  sqlite3_reset(statement);
+  return code == SQLITE_DONE;
+}
+
+bool PrefsDatabase::WriteChanges(const PendingWrites& pending) {
+  if (pending.DeletesAll() && !Run(_deleteAll)) return false;
+  for (const auto& [key, change] : pending.Changes()) {
+    Statement& statement = change ? _set : _delete;
+    sqlite3_stmt* prepared = Use(statement);
+    if (prepared == nullptr) return false;
+    BindText(prepared, 1, key);
+    if (change) {
+      BindText(prepared, 2, KindName(*change));
+      BindValue(prepared, 3, *change);
+    }
+    if (!Run(statement)) return false;
+  }
+  return true;
+}
+
+bool PrefsDatabase::Commit(const PendingWrites& pending, bool durable) {
+  if (durable && !Run(_fullSync)) return false;
+  const bool committed = Run(_begin) && WriteChanges(pending) && Run(_commit);
+  if (!committed && sqlite3_get_autocommit(_db) == 0) {
+    const std::string error = _error;
+    Run(_rollback);
+    _error = error;
+  }
+  if (durable) Run(_normalSync);
+  return committed;
+}
+
+bool PrefsDatabase::Checkpoint() {
+  const int code = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+  if (code != SQLITE_OK) RecordError();
+  return code == SQLITE_OK;
+}
+
+std::size_t PrefsDatabase::MaxValueBytes() const {
+  return static_cast<std::size_t>(sqlite3_limit(_db, SQLITE_LIMIT_LENGTH, -1));
 }
 
 }  // namespace Engine::Internal

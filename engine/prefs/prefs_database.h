@@ -8,54 +8,96 @@
 //     kind  TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),
 //     value NOT NULL
 //   ) WITHOUT ROWID;          -- PRAGMA user_version = 1, journal_mode = WAL
+//
+// Opening checks the format version, the integrity of the file (a quick check) and the
+// table layout before anything is written. Commits run with synchronous=NORMAL, which
+// survives a crash of the process; a durable commit or a checkpoint also survives a power
+// loss.
 
 #include <sqlite3.h>
 
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <utility>
 #include <vector>
+
+#include "engine/prefs/pending_writes.h"
+#include "engine/prefs/prefs_open.h"
+#include "engine/prefs/prefs_value.h"
 
 namespace Engine::Internal {
 
 class PrefsDatabase {
  public:
-  using Value = std::variant<std::int32_t, float, std::string>;
+  // The version of the table layout this code writes.
+  static constexpr int kFormatVersion = 1;
 
-  // ":memory:" for a store without a file.
-  explicit PrefsDatabase(const std::string& location);
+  struct Row {
+    std::string Kind;
+    StoredCell Cell;
+  };
+  enum class ReadStatus { Found, Missing, Failed };
+
+  // An empty store in memory.
+  PrefsDatabase();
+  // The store in `file`; Status() says whether it opened and Error() why not.
+  PrefsDatabase(const std::filesystem::path& file, PrefsAccess access);
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
-  bool IsUsable() const { return _db != nullptr; }
+  PrefsOpenStatus Status() const { return _status; }
   const std::string& Error() const { return _error; }
-  // Opening failed because the file is not a readable database (not merely busy).
-  bool IsDamaged() const { return _damaged; }
+  // The format version found in the file (also when it is newer than kFormatVersion).
+  int FoundFormatVersion() const { return _foundVersion; }
 
-  void Set(std::string_view key, const Value& value);
-  std::optional<Value> Get(std::string_view key);
-  void Delete(std::string_view key);
-  void DeleteAll();
-  void Commit();
-  std::vector<std::pair<std::string, Value>> List();
+  ReadStatus Read(std::string_view key, Row& row);
+  // Every row in key order; false when the reading stopped at an error (Error() says which).
+  bool ReadAll(std::vector<std::pair<std::string, Row>>& rows);
+  // Writes `pending` in one transaction, synced to disk before it returns when `durable`.
+  // On failure the transaction is rolled back and Error() says why.
+  bool Commit(const PendingWrites& pending, bool durable);
+  // Makes every commit so far durable on disk.
+  bool Checkpoint();
+  // The longest text a value may have.
+  std::size_t MaxValueBytes() const;
 
  private:
-  sqlite3_stmt* Prepare(sqlite3_stmt*& cache, const char* sql);
-  void BeginIfNeeded();
+  // A prepared statement made once and reused.
+  struct Statement {
+    const char* Sql;
+    sqlite3_stmt* Prepared = nullptr;
+  };
+
+  bool Connect(const std::string& location, int flags);
+  bool Fail(PrefsOpenStatus status, std::string error);
+  bool FailWithSqlite(int code);
+  bool CheckVersionIntegrityAndLayout(bool& empty);
+  bool PrepareForWriting(bool empty);
   bool Execute(const char* sql);
-  void Report(const char* what);
+  bool Run(Statement& statement);
+  sqlite3_stmt* Use(Statement& statement);
+  bool WriteChanges(const PendingWrites& pending);
+  void RecordError();
 
   sqlite3* _db = nullptr;
-  sqlite3_stmt* _set = nullptr;
-  sqlite3_stmt* _get = nullptr;
-  sqlite3_stmt* _delete = nullptr;
-  bool _inTransaction = false;
+  PrefsOpenStatus _status = PrefsOpenStatus::Unavailable;
   std::string _error;
-  bool _damaged = false;
+  int _foundVersion = 0;
+  int _lastCode = 0;
+
+  Statement _begin{"BEGIN IMMEDIATE;"};
+  Statement _commit{"COMMIT;"};
+  Statement _rollback{"ROLLBACK;"};
+  Statement _set{"INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3);"};
+  Statement _get{"SELECT kind, value FROM prefs WHERE key = ?1;"};
+  Statement _delete{"DELETE FROM prefs WHERE key = ?1;"};
+  Statement _deleteAll{"DELETE FROM prefs;"};
+  Statement _list{"SELECT key, kind, value FROM prefs ORDER BY key;"};
+  Statement _fullSync{"PRAGMA synchronous = FULL;"};
+  Statement _normalSync{"PRAGMA synchronous = NORMAL;"};
 };
 
 }  // namespace Engine::Internal

@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
 #include "persistence/preferences/i_preferences_service.h"
+#include "persistence/preferences/saturating_increment.h"
 
 namespace App::Scripts::Bootstrap {
 
@@ -10,7 +11,7 @@ void ProjectBehaviour::PostAwake() {
   // Until the game arrives, the start proves the services work (it counts launches) and
   // opens the engine demo to play with.
   if (auto preferences = GetService<Kivo::Services::Preferences::IPreferencesService>()) {
-    const int launch = preferences->LoadInt("LaunchCount", 0) + 1;
+    const int launch = Kivo::Services::Preferences::SaturatingIncrement(preferences->LoadInt("LaunchCount", 0));
     preferences->SaveInt("LaunchCount", launch);
     Info("Launch " + std::to_string(launch) + ": the services are ready; the game itself is not built yet", true);
   }

@@ -10,6 +10,7 @@
 #include "engine/os/culture_info.h"
 #include "engine/os/quality_settings.h"
 #include "engine/os/random.h"
+#include "engine/prefs/data_directory_lock.h"
 #include "engine/render/graphics.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
@@ -53,6 +54,14 @@ int RunGame(const LaunchOptions& options) {
   const bool windowed = !options.Headless && HasDisplay();
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
+  const Engine::DataDirectoryLock lock(options.DataDirectory);
+  if (lock.GetState() == Engine::DataDirectoryLock::State::HeldElsewhere) {
+    Engine::Console::LogError(lock.Problem());
+    return 1;
+  }
+  if (lock.GetState() == Engine::DataDirectoryLock::State::Unavailable) {
+    Engine::Console::LogWarning(lock.Problem() + "; the game goes on without the lock");
+  }
 
   Engine::Resources::SetRoot(options.ResourcesRoot);
   const auto settings = Engine::Resources::Load<Engine::EngineSettings>("EngineSettings");

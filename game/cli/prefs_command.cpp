@@ -1,64 +1,176 @@
 #include "game/cli/prefs_command.h"
 
-#include <cstdio>
+#include <optional>
 #include <variant>
 
+#include "engine/console/console.h"
+#include "engine/prefs/data_directory_lock.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/prefs/prefs_store.h"
 #include "persistence/conversions/invariant_text.h"
 
 namespace App::Cli {
 
 namespace {
 
-using Engine::PlayerPrefs;
+using Engine::PrefsStore;
 
-struct ValueText {
-  std::string Kind;
-  std::string Text;
-};
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
-ValueText Describe(const PlayerPrefs::Entry& entry) {
-  if (const auto* integer = std::get_if<std::int32_t>(&entry.Value)) return {"int", std::to_string(*integer)};
-  if (const auto* real = std::get_if<float>(&entry.Value)) return {"float", Kivo::Extensions::FormatInvariant(*real)};
-  return {"text", std::get<std::string>(entry.Value)};
+// The length of the well-formed UTF-8 sequence at the start of `text`, 0 if there is none.
+std::size_t Utf8SequenceLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  }
+  if (length == 0 || text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
 }
 
-const PlayerPrefs::Entry* FindEntry(const std::vector<PlayerPrefs::Entry>& entries, const std::string& key) {
-  for (const auto& entry : entries) {
-    if (entry.Key == key) return &entry;
+// One line per entry on a terminal: control characters (C0, DEL and C1), backslashes
+// and bytes that are no UTF-8 are written as escapes, so no value can move the cursor,
+// change colours or break the columns.
+std::string Escaped(std::string_view text) {
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string escaped;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const auto hex = [&](const char* prefix, unsigned char value) {
+      escaped += prefix;
+      escaped += kHex[value >> 4];
+      escaped += kHex[value & 0xF];
+    };
+    if (c == '\\') {
+      escaped += "\\\\";
+    } else if (c == '\t') {
+      escaped += "\\t";
+    } else if (c == '\n') {
+      escaped += "\\n";
+    } else if (c == '\r') {
+      escaped += "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      hex("\\x", c);
+    } else if (c >= 0x80) {
+      const std::size_t length = Utf8SequenceLength(text.substr(i));
+      if (length == 0) {
+        hex("\\x", c);
+      } else if (c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+        hex("\\u00", static_cast<unsigned char>(text[i + 1]));
+      } else {
+        escaped.append(text.substr(i, length));
+      }
+      i += length == 0 ? 1 : length;
+      continue;
+    } else {
+      escaped += static_cast<char>(c);
+    }
+    ++i;
   }
-  return nullptr;
+  return escaped;
+}
+
+std::string ValueText(const Engine::PrefsValue& value) {
+  if (const auto* integer = std::get_if<std::int32_t>(&value)) return std::to_string(*integer);
+  if (const auto* real = std::get_if<float>(&value)) return Kivo::Extensions::FormatInvariant(*real);
+  return std::get<std::string>(value);
+}
+
+void ReportNotOpened(const std::filesystem::path& file, const PrefsStore::Opening& opening) {
+  switch (opening.Status) {
+    case Engine::PrefsOpenStatus::Missing:
+      Engine::Console::LogError("No preferences store in " + Quoted(file.parent_path()));
+      return;
+    case Engine::PrefsOpenStatus::Damaged:
+      Engine::Console::LogError("Preferences store " + Quoted(file) + " is damaged (" + opening.Error +
+                                "); nothing was read");
+      return;
+    case Engine::PrefsOpenStatus::Newer:
+      Engine::Console::LogError("Preferences store " + Quoted(file) + " was written by a newer version of the game (" +
+                                opening.Error + "); this version does not read it");
+      return;
+    case Engine::PrefsOpenStatus::Opened:
+    case Engine::PrefsOpenStatus::Unavailable:
+      Engine::Console::LogError("Preferences store: cannot open " + Quoted(file) + ": " + opening.Error);
+      return;
+  }
+}
+
+int List(PrefsStore& store, std::ostream& out) {
+  const auto listing = store.List();
+  for (const auto& entry : listing.Entries) {
+    out << Escaped(entry.Key) << '\t' << Engine::KindName(entry.Value) << '\t' << Escaped(ValueText(entry.Value))
+        << '\n';
+  }
+  return listing.Complete ? 0 : 1;
+}
+
+// Reports a key that is not there or not readable; true when it can be worked on.
+bool Look(PrefsStore& store, const std::filesystem::path& file, const std::string& key, Engine::PrefsValue& value,
+          bool unreadableWillDo) {
+  switch (store.Find(key, value)) {
+    case PrefsStore::Lookup::Found:
+      return true;
+    case PrefsStore::Lookup::Missing:
+      Engine::Console::LogError("No preference '" + Escaped(key) + "' in " + Quoted(file));
+      return false;
+    case PrefsStore::Lookup::Unreadable:
+      return unreadableWillDo;
+    case PrefsStore::Lookup::Failed:
+      return false;
+  }
+  return false;
 }
 
 }  // namespace
 
-int RunPrefsCommand(const std::filesystem::path& dataDirectory, const std::string& action, const std::string& key) {
-  if (!PlayerPrefs::Open(dataDirectory)) return 1;
-  const auto entries = PlayerPrefs::List();
-  if (action == "list") {
-    for (const auto& entry : entries) {
-      const auto value = Describe(entry);
-      std::printf("%s\t%s\t%s\n", entry.Key.c_str(), value.Kind.c_str(), value.Text.c_str());
+int RunPrefsCommand(const std::filesystem::path& dataDirectory, const std::string& action, const std::string& key,
+                    std::ostream& out) {
+  const auto file = dataDirectory / Engine::PlayerPrefs::kFileName;
+  const bool edits = action == "delete" || action == "clear";
+  std::optional<Engine::DataDirectoryLock> lock;
+  std::error_code error;
+  if (edits && std::filesystem::exists(file, error)) {
+    lock.emplace(dataDirectory);
+    if (lock->GetState() == Engine::DataDirectoryLock::State::HeldElsewhere) {
+      Engine::Console::LogError(lock->Problem());
+      return 1;
     }
-    return 0;
   }
-  if (action == "clear") {
-    PlayerPrefs::DeleteAll();
-    PlayerPrefs::Save();
-    return 0;
-  }
-  const auto* entry = FindEntry(entries, key);
-  if (entry == nullptr) {
-    std::fprintf(stderr, "No preference '%s' in %s\n", key.c_str(), PlayerPrefs::GetFilePath().c_str());
+  auto opening = PrefsStore::Open(file, edits ? Engine::PrefsAccess::Edit : Engine::PrefsAccess::Read);
+  if (!opening.Store) {
+    ReportNotOpened(file, opening);
     return 1;
   }
+  PrefsStore& store = *opening.Store;
+  if (action == "list") return List(store, out);
+  if (action == "clear") {
+    store.DeleteAll();
+    return store.Save(true) ? 0 : 1;
+  }
+  Engine::PrefsValue value;
+  // A damaged value can be deleted, which is how a player gets rid of it.
+  if (!Look(store, file, key, value, action == "delete")) return 1;
   if (action == "get") {
-    std::printf("%s\n", Describe(*entry).Text.c_str());
+    out << ValueText(value) << '\n';
     return 0;
   }
-  PlayerPrefs::DeleteKey(key);
-  PlayerPrefs::Save();
-  return 0;
+  store.Delete(key);
+  return store.Save(true) ? 0 : 1;
 }
 
 }  // namespace App::Cli

@@ -37,9 +37,24 @@ tail -n 1 "$work/debug.log" | grep -q "'Project Behaviour' destroyed" || fail "b
 "$game" --headless --data-dir "$work/data" --resources "$work/resources" > "$work/signal.log" &
 pid=$!
 for _ in $(seq 1 100); do grep -q "is ready" "$work/signal.log" 2>/dev/null && break; sleep 0.05; done
+# While it runs, a second game on the same data directory is refused, naming the first;
+# the store can still be read.
+if "$game" --headless --frames 5 --data-dir "$work/data" --resources "$resources" > /dev/null 2> "$work/second.err"; then
+  fail "a second game ran on the same data directory"
+fi
+grep -q "is in use by process $pid" "$work/second.err" || { cat "$work/second.err" >&2; fail "the refusal names the holder"; }
+"$game" prefs get LaunchCount --data-dir "$work/data" > /dev/null || fail "prefs get while a game runs"
 kill -TERM "$pid"
 wait "$pid" || fail "exit code after SIGTERM"
 tail -n 1 "$work/signal.log" | grep -q "'Project Behaviour' destroyed" || fail "tear-down after SIGTERM"
+
+# A killed game leaves no lock behind.
+"$game" --headless --data-dir "$work/data" --resources "$resources" > "$work/killed.log" &
+pid=$!
+for _ in $(seq 1 100); do grep -q "Launch" "$work/killed.log" 2>/dev/null && break; sleep 0.05; done
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null || true
+"$game" --headless --frames 5 --data-dir "$work/data" --resources "$resources" > /dev/null || fail "the game after a kill"
 
 # The engine demo runs headless without a single warning or error.
 "$game" --headless --scene EngineDemo --seconds 5 --data-dir "$work/data" --resources "$resources" \

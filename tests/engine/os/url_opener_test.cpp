@@ -43,6 +43,10 @@ TEST_F(UrlOpenerTest, OnlyWebAndMailUrlsReachTheOpener) {
       {"https://example.com/a b", false},
       {"https://example.com/\n--new-window", false},
       {"mailto:", false},
+      {"mailto:a@example.com?subject=Hi&attach=/etc/passwd", false},
+      {"mailto:a@example.com?Attachment=~/.ssh/id_rsa", false},
+      {"mailto:a@example.com?subject=x&%61ttach=/etc/shadow", false},
+      {"mailto:a@example.com?subject=attach%3D%2Fetc%2Fpasswd&body=attach", true},
       {"", false},
   };
   for (const auto& [url, opened] : cases) {

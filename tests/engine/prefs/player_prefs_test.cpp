@@ -1,11 +1,14 @@
 #include "engine/prefs/player_prefs.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -20,9 +23,14 @@
 #include <vector>
 
 #include "tests/common/engine_fixture.h"
+#include "tests/common/obey_file_modes.h"
+#include "tests/common/sqlite_file.h"
 
 namespace Engine::Testing {
 namespace {
+
+using ::testing::EndsWith;
+using ::testing::StartsWith;
 
 std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -142,7 +150,9 @@ TEST_F(PlayerPrefsTest, HasKeyDeleteKeyAndDeleteAllAlsoPersist) {
 
 struct DamageCase {
   std::string Name;
-  std::string Bytes;
+  // Lays out the damaged store file.
+  std::function<void(const std::filesystem::path&)> Make;
+  std::string Reason;
   friend void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.Name; }
 };
 
@@ -153,19 +163,61 @@ std::string Garbage(std::size_t size) {
   return bytes;
 }
 
+std::function<void(const std::filesystem::path&)> Bytes(std::string bytes) {
+  return [bytes](const std::filesystem::path& file) { std::ofstream(file, std::ios::binary) << bytes; };
+}
+
+std::function<void(const std::filesystem::path&)> Laid(std::string sql) {
+  return [sql](const std::filesystem::path& file) {
+    SqliteFile raw(file);
+    ASSERT_TRUE(raw.Execute(sql)) << raw.Error();
+  };
+}
+
+// A store of many keys whose third page is overwritten: the first page still reads.
+void WithABrokenPage(const std::filesystem::path& file) {
+  {
+    SqliteFile raw(file);
+    std::string sql = std::string(kPrefsTableSql) + "BEGIN;";
+    for (int i = 0; i < 300; ++i) {
+      sql += "INSERT INTO prefs VALUES ('Key" + std::to_string(i) + "', 'text', '" + std::string(100, 'v') + "');";
+    }
+    ASSERT_TRUE(raw.Execute(sql + "COMMIT;")) << raw.Error();
+  }
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  out.seekp(2 * 4096 + 16);
+  out << Garbage(1000);
+}
+
+std::vector<std::filesystem::path> SetAsideCopies(const std::filesystem::path& directory) {
+  std::vector<std::filesystem::path> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("prefs.sqlite3.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
+        name.find("-shm") == std::string::npos) {
+      copies.push_back(entry.path());
+    }
+  }
+  std::sort(copies.begin(), copies.end());
+  return copies;
+}
+
 class DamagedStoreTest : public PlayerPrefsTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedStoreTest, IsKeptAsideWithAnErrorLineAndAFreshStoreWorks) {
   std::filesystem::create_directories(DataDirectory());
-  std::ofstream(StoreFile(), std::ios::binary) << GetParam().Bytes;
+  GetParam().Make(StoreFile());
+  const std::string bytes = ReadBytes(StoreFile());
   ASSERT_TRUE(PlayerPrefs::Open(DataDirectory()));
 
-  auto damaged = StoreFile();
-  damaged += ".damaged";
-  EXPECT_EQ(ReadBytes(damaged), GetParam().Bytes);
-  EXPECT_EQ(Captured().Lines(LogChannel::Error),
-            (std::vector<std::string>{"Preferences store '" + StoreFile().string() + "' is damaged; it was kept as '" +
-                                      damaged.string() + "' and a new store started"}));
+  const auto copies = SetAsideCopies(DataDirectory());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(ReadBytes(copies[0]), bytes);
+  const auto errors = Captured().Lines(LogChannel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0],
+              StartsWith("Preferences store '" + StoreFile().string() + "' is damaged (" + GetParam().Reason));
+  EXPECT_THAT(errors[0], EndsWith("); it was kept as '" + copies[0].string() + "' and a new store started"));
   EXPECT_TRUE(PlayerPrefs::List().empty());
   PlayerPrefs::SetString("Fresh", "yes");
   Reopen();
@@ -173,10 +225,172 @@ TEST_P(DamagedStoreTest, IsKeptAsideWithAnErrorLineAndAFreshStoreWorks) {
   EXPECT_EQ(Captured().Lines(LogChannel::Error).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, DamagedStoreTest,
-                         ::testing::Values(DamageCase{"RandomBytes", Garbage(8192)},
-                                           DamageCase{"ShortText", "this is not a database"}),
-                         [](const auto& testCase) { return testCase.param.Name; });
+const std::string kOtherLayout = "PRAGMA user_version = 1;CREATE TABLE prefs ";
+const std::string kLayoutReason = "its tables are not the preferences table this game writes";
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, DamagedStoreTest,
+    ::testing::Values(
+        DamageCase{"RandomBytes", Bytes(Garbage(8192)), "file is not a database"},
+        DamageCase{"ShortText", Bytes("this is not a database"), "file is not a database"},
+        DamageCase{"BrokenPage", WithABrokenPage, ""},
+        DamageCase{"KindOutsideItsCheck",
+                   Laid(std::string(kPrefsTableSql) +
+                        "PRAGMA ignore_check_constraints = 1; INSERT INTO prefs VALUES ('A', 'bool', 1);"),
+                   "the integrity check found: CHECK constraint failed in prefs"},
+        DamageCase{"NoPrimaryKey",
+                   Laid(kOtherLayout + "(key TEXT NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int', 'float', "
+                                       "'text')), value NOT NULL);"),
+                   kLayoutReason},
+        DamageCase{"NoKindCheck",
+                   Laid(kOtherLayout + "(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL) "
+                                       "WITHOUT ROWID;"),
+                   kLayoutReason},
+        DamageCase{"OtherColumns", Laid(kOtherLayout + "(name TEXT PRIMARY KEY, data BLOB);"), kLayoutReason},
+        DamageCase{"AnotherTable", Laid(std::string(kPrefsTableSql) + "CREATE TABLE extra (x);"), kLayoutReason},
+        DamageCase{"NoPrefsTable", Laid("PRAGMA user_version = 1; CREATE TABLE notes (x);"), kLayoutReason}),
+    [](const auto& testCase) { return testCase.param.Name; });
+
+TEST_F(PlayerPrefsTest, EachDamagedStoreIsKeptUnderANameOfItsOwn) {
+  std::filesystem::create_directories(DataDirectory());
+  const std::vector<std::string> contents = {"first damaged store", "second damaged store", "third"};
+  for (const auto& bytes : contents) {
+    PlayerPrefs::Close();
+    std::ofstream(StoreFile(), std::ios::binary) << bytes;
+    ASSERT_TRUE(PlayerPrefs::Open(DataDirectory()));
+  }
+  std::vector<std::string> kept;
+  for (const auto& copy : SetAsideCopies(DataDirectory())) kept.push_back(ReadBytes(copy));
+  std::sort(kept.begin(), kept.end());
+  auto expected = contents;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(kept, expected);
+}
+
+TEST_F(PlayerPrefsTest, ADamagedStoreThatCannotBeSetAsideIsLeftAloneAndSaysSo) {
+  std::filesystem::create_directories(DataDirectory());
+  std::ofstream(StoreFile(), std::ios::binary) << "not a database";
+  std::filesystem::permissions(DataDirectory(),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  {
+    const ObeyFileModes obey;
+    EXPECT_FALSE(PlayerPrefs::Open(DataDirectory()));
+    PlayerPrefs::SetInt("InMemory", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("InMemory"), 1);
+    PlayerPrefs::Close();
+  }
+  std::filesystem::permissions(DataDirectory(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(ReadBytes(StoreFile()), "not a database");
+  EXPECT_TRUE(SetAsideCopies(DataDirectory()).empty());
+  EXPECT_EQ(Captured().Lines(LogChannel::Error),
+            (std::vector<std::string>{"Preferences store '" + StoreFile().string() +
+                                      "' is damaged (file is not a database) and could not be set aside: Permission "
+                                      "denied; it is left as it is and this run keeps its preferences in memory"}));
+}
+
+TEST_F(PlayerPrefsTest, AStoreOfANewerVersionIsLeftUntouched) {
+  std::filesystem::create_directories(DataDirectory());
+  {
+    SqliteFile raw(StoreFile());
+    ASSERT_TRUE(raw.Execute(std::string(kPrefsTableSql) +
+                            "PRAGMA user_version = 2; INSERT INTO prefs VALUES ('Future', 'text', 'kept');"));
+  }
+  const std::string bytes = ReadBytes(StoreFile());
+  EXPECT_FALSE(PlayerPrefs::Open(DataDirectory()));
+  PlayerPrefs::SetString("Future", "overwritten");
+  PlayerPrefs::Save();
+  PlayerPrefs::Close();
+
+  EXPECT_EQ(ReadBytes(StoreFile()), bytes);
+  EXPECT_FALSE(std::filesystem::exists(StoreFile().string() + "-wal"));
+  EXPECT_TRUE(SetAsideCopies(DataDirectory()).empty());
+  EXPECT_EQ(Captured().Lines(LogChannel::Error),
+            (std::vector<std::string>{"Preferences store '" + StoreFile().string() +
+                                      "' was written by a newer version of the game (format 2; this version reads "
+                                      "format 1); it is left untouched and this run keeps its preferences in memory"}));
+}
+
+TEST_F(PlayerPrefsTest, AStoreWrittenInTodaysFormatOpensWithItsValues) {
+  std::filesystem::create_directories(DataDirectory());
+  {
+    SqliteFile raw(StoreFile());
+    ASSERT_TRUE(raw.Execute(std::string("PRAGMA journal_mode = WAL;") + kPrefsTableSql +
+                            "INSERT INTO prefs VALUES ('Int', 'int', -7), ('Float', 'float', 0.5), "
+                            "('Text', 'text', 'hello');"));
+  }
+  ASSERT_TRUE(PlayerPrefs::Open(DataDirectory()));
+  EXPECT_EQ(PlayerPrefs::GetInt("Int"), -7);
+  EXPECT_EQ(PlayerPrefs::GetFloat("Float"), 0.5f);
+  EXPECT_EQ(PlayerPrefs::GetString("Text"), "hello");
+  EXPECT_TRUE(Captured().Lines(LogChannel::Error).empty());
+}
+
+struct UnreadableCase {
+  std::string Name;
+  std::string StoredKind;
+  std::string StoredValue;  // an SQL literal
+  std::string Problem;
+  friend void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class UnreadableValueTest : public PlayerPrefsTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableValueTest, ReadsAsTheDefaultWithAnErrorLine) {
+  ASSERT_TRUE(PlayerPrefs::Open(DataDirectory()));
+  {
+    SqliteFile raw(StoreFile());
+    ASSERT_TRUE(raw.Execute("INSERT INTO prefs VALUES ('Odd', '" + GetParam().StoredKind + "', " +
+                            GetParam().StoredValue + "), ('Fine', 'int', 5);"))
+        << raw.Error();
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("Odd", 42), 42);
+  EXPECT_EQ(PlayerPrefs::GetFloat("Odd", 4.5f), 4.5f);
+  EXPECT_EQ(PlayerPrefs::GetString("Odd", "default"), "default");
+  EXPECT_TRUE(PlayerPrefs::HasKey("Odd"));
+  EXPECT_EQ(PlayerPrefs::GetInt("Fine"), 5);
+  const auto errors = Captured().Lines(LogChannel::Error);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors[0], "Preferences store: the value of 'Odd' cannot be read (" + GetParam().Problem +
+                           "); it reads as the default");
+  // Writing the key mends it.
+  PlayerPrefs::SetInt("Odd", 1);
+  PlayerPrefs::Save();
+  Captured().Clear();
+  EXPECT_EQ(PlayerPrefs::GetInt("Odd"), 1);
+  EXPECT_TRUE(Captured().Lines(LogChannel::Error).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UnreadableValueTest,
+    ::testing::Values(UnreadableCase{"IntBeyond32Bits", "int", "2147483648",
+                                     "kind 'int' holding an integer beyond 32 bits"},
+                      UnreadableCase{"IntFarBelow32Bits", "int", "-9223372036854775808",
+                                     "kind 'int' holding an integer beyond 32 bits"},
+                      UnreadableCase{"IntHoldingText", "int", "'12'", "kind 'int' holding a text"},
+                      UnreadableCase{"IntHoldingReal", "int", "1.5", "kind 'int' holding a real number"},
+                      UnreadableCase{"FloatHoldingInteger", "float", "3", "kind 'float' holding an integer"},
+                      UnreadableCase{"FloatBeyondItsRange", "float", "1e300",
+                                     "kind 'float' holding a number beyond 32-bit float range"},
+                      UnreadableCase{"TextHoldingBlob", "text", "x'00ff'", "kind 'text' holding a blob"},
+                      UnreadableCase{"TextHoldingInteger", "text", "7", "kind 'text' holding an integer"}),
+    [](const auto& testCase) { return testCase.param.Name; });
+
+TEST_F(PlayerPrefsTest, TheDataDirectoryIsPrivateToItsOwnerAndSoIsTheStore) {
+  const mode_t previous = umask(0);
+  const auto directory = Root() / "fresh" / "data";
+  const bool opened = PlayerPrefs::Open(directory);
+  PlayerPrefs::SetInt("Written", 1);
+  PlayerPrefs::Save();
+  umask(previous);
+  ASSERT_TRUE(opened);
+  const auto mode = [](const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+  };
+  using std::filesystem::perms;
+  EXPECT_EQ(mode(directory), perms::owner_all);
+  EXPECT_EQ(mode(directory / PlayerPrefs::kFileName), perms::owner_read | perms::owner_write);
+  EXPECT_EQ(mode(directory.string() + "/" + PlayerPrefs::kFileName + "-wal"), perms::owner_read | perms::owner_write);
+}
 
 TEST_F(PlayerPrefsTest, ABusyStoreIsLeftAloneAndTheRunKeepsItsPreferencesInMemory) {
   ASSERT_TRUE(PlayerPrefs::Open(DataDirectory()));

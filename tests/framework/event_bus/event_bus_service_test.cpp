@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/services/service_base.h"
 #include "tests/framework/support/framework_fixture.h"
 
 namespace Kivo::Testing {
@@ -38,6 +39,18 @@ class Listener {
   std::vector<std::string>& _calls;
 };
 
+// Subscribes when made and never unsubscribes.
+class ForgetfulService final : public Services::ServiceBase {
+ public:
+  ForgetfulService(EventBusService& bus, std::vector<std::string>& calls) : _calls(calls) {
+    bus.Subscribe<AdsEvent>(ENGINE_ACTION(&ForgetfulService::OnAdsEvent));
+  }
+  void OnAdsEvent(const AdsEvent& signal) { _calls.push_back("forgetful " + std::to_string(signal.Code)); }
+
+ private:
+  std::vector<std::string>& _calls;
+};
+
 class EventBusServiceTest : public FrameworkFixture {
  protected:
   void SetUp() override {
@@ -56,11 +69,10 @@ TEST_F(EventBusServiceTest, CallbacksRunInSubscriptionOrderWithTheirLines) {
   bus->Subscribe<AdsEvent>(listener.B());
   bus->Invoke(AdsEvent{7});
   EXPECT_THAT(calls, ElementsAre("A7", "B7"));
-  EXPECT_THAT(Captured().Lines(),
-              ElementsAre("Add new signal 'AdsEvent' with callback 'OnAdsEvent'",
-                          "Add callback 'OnAdsEventAgain' to signal 'AdsEvent'",
-                          "Invoke callback 'OnAdsEvent' for signal 'AdsEvent'",
-                          "Invoke callback 'OnAdsEventAgain' for signal 'AdsEvent'"));
+  EXPECT_THAT(Captured().Lines(), ElementsAre("Add new signal 'AdsEvent' with callback 'OnAdsEvent'",
+                                              "Add callback 'OnAdsEventAgain' to signal 'AdsEvent'",
+                                              "Invoke callback 'OnAdsEvent' for signal 'AdsEvent'",
+                                              "Invoke callback 'OnAdsEventAgain' for signal 'AdsEvent'"));
 }
 
 TEST_F(EventBusServiceTest, AFreshlyMadeEqualCallbackUnsubscribesTheFirstMatch) {
@@ -104,7 +116,8 @@ TEST_F(EventBusServiceTest, ACallbackOfAnotherTypeUnderTheSameNameIsSkippedWithA
   Captured().Clear();
   bus->Invoke(AdsEvent{3});
   EXPECT_THAT(calls, ElementsAre("A3"));
-  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), ElementsAre("Invalid callback in the list for signal 'AdsEvent'"));
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error),
+              ElementsAre("Invalid callback in the list for signal 'AdsEvent'"));
 }
 
 TEST_F(EventBusServiceTest, AFailingCallbackStopsTheWalkAndReachesTheCaller) {
@@ -121,6 +134,21 @@ TEST_F(EventBusServiceTest, ACallbackMayRaiseAnotherSignalWhichRunsFirst) {
   bus->Subscribe<AdsEvent>(listener.A());
   bus->Invoke(AdsEvent{5});
   EXPECT_THAT(calls, ElementsAre("other from 5", "A5"));
+}
+
+TEST_F(EventBusServiceTest, AServiceThatForgotToUnsubscribeIsNotCalledOnceItIsGone) {
+  auto forgetful = std::make_unique<ForgetfulService>(*bus, calls);
+  bus->Subscribe<AdsEvent>(listener.A());
+  bus->Invoke(AdsEvent{1});
+  forgetful.reset();
+  Captured().Clear();
+  bus->Invoke(AdsEvent{2});
+  EXPECT_THAT(calls, ElementsAre("forgetful 1", "A1", "A2"));
+#ifndef NDEBUG
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error),
+              ElementsAre("Handler 'OnAdsEvent' of a destroyed 'ForgetfulService' not called: unsubscribe it before "
+                          "its owner is gone"));
+#endif
 }
 
 }  // namespace

@@ -37,6 +37,16 @@ class LoggerServiceTest : public FrameworkFixture {
     return logger;
   }
 
+  // One line per level, in LogType order: "i", "v", "d", "w", "e", "c".
+  static void WriteEachLevel(LoggerService& logger) {
+    logger.Info("i");
+    logger.Verbose("v");
+    logger.Debug("d");
+    logger.Warning("w");
+    logger.Error("e");
+    logger.Critical("c");
+  }
+
   static std::string Compose(LoggerService& logger, LogType type, std::string_view msg) {
     return logger.ComposeLine(type, msg, Engine::LocalDateTime{2026, 12, 30, 14, 5, 9, 7});
   }
@@ -75,12 +85,7 @@ TEST_F(LoggerServiceTest, AnEmptyMessageEndsAfterTheLevelTag) {
 
 TEST_F(LoggerServiceTest, EachLevelGoesToItsChannel) {
   auto logger = MakeLogger(R"({"Time": false})");
-  logger->Info("i");
-  logger->Verbose("v");
-  logger->Debug("d");
-  logger->Warning("w");
-  logger->Error("e");
-  logger->Critical("c");
+  WriteEachLevel(*logger);
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Info), ElementsAre("[Info] i", "[Verbose] v", "[Debug] d"));
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Warning), ElementsAre("[Warning] w"));
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), ElementsAre("[Error] e", "[Critical] c"));
@@ -88,12 +93,7 @@ TEST_F(LoggerServiceTest, EachLevelGoesToItsChannel) {
 
 TEST_F(LoggerServiceTest, EachLineReachesTheSinkWithItsLevelsColourFromTheSettings) {
   auto logger = MakeLogger(R"({"Time": false, "Warning": [0.5, 0.25, 0, 1]})");
-  logger->Info("i");
-  logger->Verbose("v");
-  logger->Debug("d");
-  logger->Warning("w");
-  logger->Error("e");
-  logger->Critical("c");
+  WriteEachLevel(*logger);
   const Services::Logger::LoggerSettings defaults;
   const Engine::Color expected[] = {defaults.Info,  defaults.Verbose, defaults.Debug, Engine::Color{0.5f, 0.25f, 0, 1},
                                     defaults.Error, defaults.Critical};

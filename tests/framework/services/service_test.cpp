@@ -31,7 +31,7 @@ class ServiceTest : public FrameworkFixture {
     return service;
   }
 
-  void Setup(ServiceType type) { container->SetupFromBehaviourAsync(type).Detach(); }
+  void SetUpScope(ServiceType type) { container->SetupFromBehaviourAsync(type).Detach(); }
 
   std::vector<std::string> Lines() { return Captured().Lines(); }
 
@@ -63,7 +63,7 @@ TEST_F(ServiceTest, AContainerGoneWithServicesStillRegisteredLeavesNoSlotFilled)
   Register<IFirstService>("first", ServiceType::Project);
   Register<ISceneOneService>("scene", ServiceType::Scene);
   Register<IScopelessService>("scopeless", ServiceType::Project);
-  Setup(ServiceType::Project);
+  SetUpScope(ServiceType::Project);
   container.reset();
   EXPECT_EQ(Services::SingleService<IFirstService>::Instance, nullptr);
   EXPECT_EQ(Services::SingleService<ISceneOneService>::Instance, nullptr);
@@ -100,7 +100,7 @@ TEST_F(ServiceTest, RegisteringOrRemovingFromInsideATickOrPausePassIsRefused) {
     container = std::make_shared<Services::Service>(DebugSettings(false));
     auto first = Register<IFirstService>("first", ServiceType::Project);
     Register<ISecondService>("second", ServiceType::Project);
-    Setup(ServiceType::Project);
+    SetUpScope(ServiceType::Project);
     journal.clear();
     first->DuringPass = [&] {
       container->RegisterSingle<IThirdService>(std::make_shared<JournalService<IThirdService>>("late", journal),
@@ -130,13 +130,13 @@ TEST_F(ServiceTest, RegisteringOrRemovingFromInsideATickOrPausePassIsRefused) {
 
 TEST_F(ServiceTest, ServicesReadiedInsideATickJoinTheTicksFromTheNextPass) {
   auto first = Register<IFirstService>("first", ServiceType::Project);
-  Setup(ServiceType::Project);
+  SetUpScope(ServiceType::Project);
   Register<ISceneOneService>("sceneA", ServiceType::Scene);
   Register<ISceneTwoService>("sceneB", ServiceType::Scene);
   bool sceneSetUp = false;
   first->DuringPass = [&] {
     if (std::exchange(sceneSetUp, true)) return;
-    Setup(ServiceType::Scene);
+    SetUpScope(ServiceType::Scene);
   };
   journal.clear();
   container->UpdateFromBehaviour();
@@ -172,7 +172,7 @@ TEST_F(ServiceTest, SetupInjectsAllThenInitialisesInTurnThenReadiesAll) {
   Register<IFirstService>("first", ServiceType::Project);
   Register<ISecondService>("second", ServiceType::Project);
   Captured().Clear();
-  Setup(ServiceType::Project);
+  SetUpScope(ServiceType::Project);
 
   EXPECT_THAT(journal, ElementsAre("first.Inject", "second.Inject", "first.InitAsync", "first.Initialised",
                                    "second.InitAsync", "second.Initialised"));
@@ -196,7 +196,7 @@ TEST_F(ServiceTest, ALateInitialisationHoldsTheRestOfItsScopeBack) {
   auto first = Register<IFirstService>("first", ServiceType::Project);
   first->InitDone = std::make_shared<Engine::TaskCompletionSource<>>();
   auto second = Register<ISecondService>("second", ServiceType::Project);
-  Setup(ServiceType::Project);
+  SetUpScope(ServiceType::Project);
 
   for (int frame = 0; frame < 3; ++frame) {
     container->UpdateFromBehaviour();
@@ -234,13 +234,13 @@ TEST_F(ServiceTest, AFailingInitialisationStopsTheScopeSetup) {
 
 TEST_F(ServiceTest, TickPassesReachOnlyReadyServicesOfBothScopesInRegistrationOrder) {
   Register<IFirstService>("first", ServiceType::Project);
-  Setup(ServiceType::Project);
+  SetUpScope(ServiceType::Project);
   Register<ISceneOneService>("scene", ServiceType::Scene);
   journal.clear();
   container->UpdateFromBehaviour();
   EXPECT_THAT(journal, ElementsAre("first.Tick"));
 
-  Setup(ServiceType::Scene);
+  SetUpScope(ServiceType::Scene);
   journal.clear();
   container->UpdateFromBehaviour();
   container->FixedUpdateFromBehaviour();
@@ -260,8 +260,8 @@ TEST_F(ServiceTest, PauseReachesEveryRegisteredServiceReadyOrNot) {
 
 TEST_F(ServiceTest, AServiceOutsideBothScopesIsNeverSetUpTickedOrRemoved) {
   auto scopeless = Register<IScopelessService>("scopeless", ServiceType::Project);
-  Setup(ServiceType::Project);
-  Setup(ServiceType::Scene);
+  SetUpScope(ServiceType::Project);
+  SetUpScope(ServiceType::Scene);
   container->UpdateFromBehaviour();
   container->DestroyFromBehaviour(ServiceType::Scene);
   container->DestroyFromBehaviour(ServiceType::Project);
@@ -286,7 +286,7 @@ TEST_F(ServiceTest, TearDownDestroysEveryServiceBeforeAnySlotEmpties) {
   Register<IFirstService>("first", ServiceType::Project);
   auto checker = std::make_shared<PartnerCheckingService>("checker", journal);
   container->RegisterSingle<IThirdService>(checker, ServiceType::Project);
-  Setup(ServiceType::Project);
+  SetUpScope(ServiceType::Project);
   Captured().Clear();
   container->DestroyFromBehaviour(ServiceType::Project);
 
@@ -306,8 +306,8 @@ TEST_F(ServiceTest, SceneTearDownEmptiesOnlySceneSlotsAndFreesThemForTheNextScen
   Register<IFirstService>("first", ServiceType::Project);
   Register<ISceneOneService>("sceneA", ServiceType::Scene);
   Register<ISceneTwoService>("sceneB", ServiceType::Scene);
-  Setup(ServiceType::Project);
-  Setup(ServiceType::Scene);
+  SetUpScope(ServiceType::Project);
+  SetUpScope(ServiceType::Scene);
   Captured().Clear();
   container->DestroyFromBehaviour(ServiceType::Scene);
 
@@ -333,7 +333,7 @@ TEST_F(ServiceTest, AFailingDestroyStopsTheTearDownWithEverythingStillRegistered
   auto first = Register<IFirstService>("first", ServiceType::Project);
   first->FailDestroy = true;
   Register<ISecondService>("second", ServiceType::Project);
-  Setup(ServiceType::Project);
+  SetUpScope(ServiceType::Project);
   EXPECT_THROW(container->DestroyFromBehaviour(ServiceType::Project), std::runtime_error);
   EXPECT_THAT(Filter(journal, "second.Destroy"), IsEmpty());
   EXPECT_EQ(container->Count(), 2u);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/player_prefs.h"
+#include "tests/common/sqlite_file.h"
 #include "tests/framework/support/framework_fixture.h"
 
 namespace Kivo::Testing {
@@ -61,9 +62,9 @@ TEST_F(PreferencesServiceTest, DoublesAreStoredAsInvariantTextWithFifteenDigits)
   const struct {
     double Value;
     const char* Stored;
-  } cases[] = {{0.1, "0.1"},     {0.00001, "1E-05"},  {1e20, "1E+20"},          {0.0001, "0.0001"},
-               {-2.5, "-2.5"},   {1e14, "100000000000000"}, {1e15, "1E+15"},   {0.1 + 0.2, "0.3"},
-               {123456.789, "123456.789"}};
+  } cases[] = {{0.1, "0.1"},       {0.00001, "1E-05"}, {1e20, "1E+20"},
+               {0.0001, "0.0001"}, {-2.5, "-2.5"},     {1e14, "100000000000000"},
+               {1e15, "1E+15"},    {0.1 + 0.2, "0.3"}, {123456.789, "123456.789"}};
   for (const auto& test : cases) {
     prefs->SaveDouble("Balance", test.Value);
     EXPECT_EQ(PlayerPrefs::GetString("Balance"), test.Stored);
@@ -74,6 +75,20 @@ TEST_F(PreferencesServiceTest, DoublesAreStoredAsInvariantTextWithFifteenDigits)
 TEST_F(PreferencesServiceTest, ADoubleKeyHoldingNoNumberIsAFormatError) {
   PlayerPrefs::SetInt("Balance", 5);
   EXPECT_THROW(prefs->LoadDouble("Balance", 1.0), std::invalid_argument);
+}
+
+TEST_F(PreferencesServiceTest, AValueTheStoreCannotReadIsAnErrorLineNotATruncatedNumber) {
+  prefs->SaveInt("Coins", 1);
+  {
+    Engine::Testing::SqliteFile raw(PlayerPrefs::GetFilePath());
+    ASSERT_TRUE(raw.Execute("UPDATE prefs SET value = 4294967297 WHERE key = 'Coins';"));
+  }
+  Captured().Clear();
+  EXPECT_EQ(prefs->LoadInt("Coins", 7), 0) << "the store's answer for a key without an int";
+  EXPECT_FALSE(prefs->LoadBool("Coins", true));
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error),
+              ::testing::Each(::testing::HasSubstr("the value of 'Coins' cannot be read")));
+  EXPECT_EQ(Captured().Lines(Engine::LogChannel::Error).size(), 1u) << "one line per unreadable value";
 }
 
 TEST_F(PreferencesServiceTest, EnumsAreStoredByNameAndReadBackForgivingly) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/fields.h"
+
+namespace Kivo::Utilities {
+
+// A copy of an engine value that the JSON writer can store.
+struct Vector4Data {
+  float X = 0.0f;
+  float Y = 0.0f;
+  float Z = 0.0f;
+  float W = 0.0f;
+  ENGINE_FIELDS(X, Y, Z, W)
+  friend bool operator==(const Vector4Data&, const Vector4Data&) = default;
+};
+
+}  // namespace Kivo::Utilities

@@ -1,0 +1,61 @@
+#pragma once
+
+// An SQLite VFS over the default one that fails on demand, the way SQLite tests its own
+// I/O errors: from a chosen point on, every read, write (truncations included) or sync
+// fails with the chosen code, as a full disk or a dying drive would, until Heal. It also
+// counts the operations that reached the files, by kind of file.
+//
+// The first Instance() registers it under the name "kivo-faulty" and makes it SQLite's
+// default VFS; it stays for the rest of the process (connections may outlive any test),
+// so every store opened afterwards goes through it. Without a fault armed it only counts.
+//
+//   auto& vfs = Engine::Testing::FaultyVfs::Instance();
+//   vfs.Heal();                                  // in SetUp: no fault left from before
+//   vfs.Fail(FaultyVfs::Operation::Write, SQLITE_FULL);
+//   Engine::PlayerPrefs::Save();                 // the commit meets a full disk
+//   vfs.Heal();
+
+#include <array>
+
+namespace Engine::Testing {
+
+class FaultyVfs {
+ public:
+  static constexpr const char* kName = "kivo-faulty";
+
+  enum class Operation { Read, Write, Sync };
+  enum class FileKind { Database, Wal, Journal, Other };
+
+  static FaultyVfs& Instance();
+
+  // Lets `succeeding` more operations of this kind through, then fails every later one
+  // with `code` (an SQLite result code such as SQLITE_FULL or SQLITE_IOERR_FSYNC).
+  void Fail(Operation operation, int code, int succeeding = 0);
+  // No fault armed any more; the counts start again from zero.
+  void Heal();
+  // Operations of this kind that reached files of this kind since the last Heal, failed
+  // ones included.
+  int Count(Operation operation, FileKind kind) const;
+  // Operations refused since the last Heal.
+  int Failures() const { return _failures; }
+
+  // Called by the VFS for each operation: the code to answer with, SQLITE_OK to go on.
+  int Admit(Operation operation, FileKind kind);
+
+ private:
+  FaultyVfs() = default;
+
+  struct Fault {
+    bool Armed = false;
+    int Code = 0;
+    int Succeeding = 0;
+  };
+  static constexpr int kOperations = 3;
+  static constexpr int kKinds = 4;
+
+  std::array<Fault, kOperations> _faults{};
+  std::array<std::array<int, kKinds>, kOperations> _counts{};
+  int _failures = 0;
+};
+
+}  // namespace Engine::Testing

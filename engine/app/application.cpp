@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include <fmt/format.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "engine/console/console.h"
 #include "engine/core/main_thread.h"
+#include "engine/os/quality_settings.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
@@ -32,6 +34,19 @@ std::filesystem::path MakePrivateDataFolder() {
   return {};
 }
 
+// A setting outside [low, high] (NaN included) is an error line and the default.
+template <class T>
+T Checked(const char* name, T value, T low, T high, T fallback) {
+  if (value >= low && value <= high) return value;
+  Console::LogError(
+      fmt::format("Application: {} {} is outside {} to {}; {} is used", name, value, low, high, fallback));
+  return fallback;
+}
+
+int CheckedFrameRate(int framesPerSecond) {
+  return Checked("TargetFrameRate", framesPerSecond, 1, 1000, ApplicationOptions::kDefaultTargetFrameRate);
+}
+
 }  // namespace
 
 Application::Application(ApplicationOptions options) : _options(std::move(options)) {
@@ -40,8 +55,12 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   } else {
     _clock = std::make_unique<RealClock>();
   }
+  _options.TargetFrameRate = CheckedFrameRate(_options.TargetFrameRate);
+  _options.FixedDeltaTime =
+      Checked("FixedDeltaTime", _options.FixedDeltaTime, 0.001f, 1.0f, ApplicationOptions::kDefaultFixedDeltaTime);
   Time::Reset();
   Time::SetFixedDeltaTime(_options.FixedDeltaTime);
+  QualitySettings::SetLevels(_options.QualityLevels, _options.QualityLevel);
   MainThread::Clear();
   Resources::SetRoot(_options.ResourcesRoot);
   _dataPath = _options.DataDirectory;
@@ -73,11 +92,11 @@ Application* Application::Current() { return s_current; }
 
 void Application::AddModule(std::shared_ptr<IEngineModule> module) { _modules.push_back(std::move(module)); }
 
-void Application::SetTargetFrameRate(int framesPerSecond) { _options.TargetFrameRate = framesPerSecond; }
-
-double Application::FrameLength() const {
-  return 1.0 / std::max(1, _options.TargetFrameRate > 0 ? _options.TargetFrameRate : 60);
+void Application::SetTargetFrameRate(int framesPerSecond) {
+  _options.TargetFrameRate = CheckedFrameRate(framesPerSecond);
 }
+
+double Application::FrameLength() const { return 1.0 / _options.TargetFrameRate; }
 
 void Application::RunFrame() {
   if (auto* virtualClock = dynamic_cast<VirtualClock*>(_clock.get())) virtualClock->Advance(FrameLength());

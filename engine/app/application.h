@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/engine_module.h"
+#include "engine/os/quality_level_settings.h"
 #include "engine/time/clock.h"
 
 namespace Engine {
@@ -32,8 +33,17 @@ struct ApplicationOptions {
   std::filesystem::path DataDirectory;
   // A virtual clock moves 1 / TargetFrameRate per frame and never waits.
   bool VirtualClock = true;
-  int TargetFrameRate = 60;
-  float FixedDeltaTime = 0.02f;
+  // Frames per second, 1 to 1000. A value outside is an error line and the default.
+  int TargetFrameRate = kDefaultTargetFrameRate;
+  // Seconds of one physics step, 0.001 to 1. A value outside is an error line and the
+  // default.
+  float FixedDeltaTime = kDefaultFixedDeltaTime;
+  // The project's quality levels and the one the run starts at (QualitySettings).
+  std::vector<QualityLevelSettings> QualityLevels = DefaultQualityLevels();
+  int QualityLevel = kDefaultQualityLevel;
+
+  static constexpr int kDefaultTargetFrameRate = 60;
+  static constexpr float kDefaultFixedDeltaTime = 0.02f;
 };
 
 class Application final : public IModuleHost, public IApplicationEvents {
@@ -72,6 +82,7 @@ class Application final : public IModuleHost, public IApplicationEvents {
   void OnPauseChanged(bool paused) override { SetPaused(paused); }
 
   int GetTargetFrameRate() const { return _options.TargetFrameRate; }
+  // Outside 1 to 1000: an error line and the default.
   void SetTargetFrameRate(int framesPerSecond);
   bool GetRunInBackground() const { return _runInBackground; }
   void SetRunInBackground(bool run) { _runInBackground = run; }

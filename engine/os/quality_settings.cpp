@@ -1,26 +1,67 @@
 #include "engine/os/quality_settings.h"
 
+#include <algorithm>
+
 #include "engine/console/console.h"
 
 namespace Engine {
 
-const std::vector<QualitySettings::Level>& QualitySettings::Levels() {
-  static const std::vector<Level> levels{{"Low", 0}, {"Medium", 1}, {"High", 1}};
-  return levels;
+namespace {
+
+struct QualityState {
+  std::vector<QualityLevelSettings> Levels = DefaultQualityLevels();
+  int Current = kDefaultQualityLevel;
+  Event<const QualityLevelSettings&, bool> LevelChanged;
+};
+
+QualityState& State() {
+  static QualityState state;
+  return state;
+}
+
+bool IsLevel(int index) { return index >= 0 && index < QualitySettings::GetCount(); }
+
+}  // namespace
+
+void QualitySettings::SetLevels(std::vector<QualityLevelSettings> levels, int current) {
+  if (levels.empty()) {
+    Console::LogError("QualitySettings: the list of quality levels is empty; the default levels are used");
+    levels = DefaultQualityLevels();
+  }
+  State().Levels = std::move(levels);
+  if (!IsLevel(current)) {
+    const int fallback = std::min(kDefaultQualityLevel, GetCount() - 1);
+    Console::LogError("QualitySettings: there is no quality level " + std::to_string(current) + "; level " +
+                      std::to_string(fallback) + " is used");
+    current = fallback;
+  }
+  State().Current = current;
+  State().LevelChanged.Invoke(GetLevel(), true);
 }
 
 std::vector<std::string> QualitySettings::GetNames() {
   std::vector<std::string> names;
-  for (const auto& level : Levels()) names.push_back(level.Name);
+  for (const auto& level : State().Levels) names.push_back(level.Name);
   return names;
 }
 
-void QualitySettings::SetQualityLevel(int index) {
-  if (index < 0 || index >= static_cast<int>(Levels().size())) {
+int QualitySettings::GetCount() { return static_cast<int>(State().Levels.size()); }
+
+int QualitySettings::GetQualityLevel() { return State().Current; }
+
+const QualityLevelSettings& QualitySettings::GetLevel() {
+  return State().Levels[static_cast<std::size_t>(State().Current)];
+}
+
+void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
+  if (!IsLevel(index)) {
     Console::LogWarning("QualitySettings: there is no quality level " + std::to_string(index));
     return;
   }
-  s_current = index;
+  State().Current = index;
+  State().LevelChanged.Invoke(GetLevel(), applyExpensiveChanges);
 }
+
+Event<const QualityLevelSettings&, bool>& QualitySettings::OnLevelChanged() { return State().LevelChanged; }
 
 }  // namespace Engine

@@ -1,35 +1,39 @@
 #pragma once
 
-// Named quality levels. A level holds the vsync count the renderer presents with (0: off,
-// 1: every refresh); the target frame rate is the application's own.
+// The engine's quality levels and the one in force. The application installs the levels
+// of its settings when it starts; modules that draw hear every change of level.
 //
-//   Engine::QualitySettings::SetQualityLevel(0);          // "Low"
-//   Engine::QualitySettings::GetNames();                   // {"Low", "Medium", "High"}
+//   Engine::QualitySettings::GetNames();                  // {"VeryLow", ..., "Ultra"}
+//   Engine::QualitySettings::SetQualityLevel(0, false);   // VeryLow, no costly changes now
+//   Engine::QualitySettings::OnLevelChanged().Subscribe(ENGINE_ACTION(&Renderer::Apply));
 
 #include <string>
 #include <vector>
+
+#include "engine/core/event.h"
+#include "engine/os/quality_level_settings.h"
 
 namespace Engine {
 
 class QualitySettings {
  public:
-  struct Level {
-    std::string Name;
-    int VSyncCount = 1;
-  };
+  // Replaces the levels and puts `current` in force (listeners hear it). An empty list
+  // keeps the default levels and an index outside the list is the default level, each
+  // after an error line.
+  static void SetLevels(std::vector<QualityLevelSettings> levels, int current);
 
   static std::vector<std::string> GetNames();
-  static int GetQualityLevel() { return s_current; }
-  // Makes the level the current one; an unknown index is refused with a
-  // warning line and changes nothing.
-  static void SetQualityLevel(int index);
-  static const Level& GetLevel() { return Levels()[static_cast<std::size_t>(s_current)]; }
-  static int GetVSyncCount() { return GetLevel().VSyncCount; }
+  static int GetCount();
+  static int GetQualityLevel();
+  static const QualityLevelSettings& GetLevel();
+  // Puts the level of `index` in force: listeners hear it with `applyExpensiveChanges`,
+  // which lets them make changes that may stall a frame (refiltering every loaded
+  // image); without it they apply those to what comes next. An unknown index is refused
+  // with a warning line and changes nothing.
+  static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
 
- private:
-  static const std::vector<Level>& Levels();
-
-  static inline int s_current = 1;
+  // The level now in force, and whether expensive changes are allowed.
+  static Event<const QualityLevelSettings&, bool>& OnLevelChanged();
 };
 
 }  // namespace Engine

@@ -13,6 +13,7 @@
 #include "engine/core/enum.h"
 #include "engine/math/color.h"
 #include "engine/math/math_types.h"
+#include "engine/os/quality_level_settings.h"
 
 namespace Engine {
 
@@ -74,6 +75,13 @@ class IGraphics {
   virtual void PushClip(const ScreenRect& rect) = 0;
   virtual void PopClip() = 0;
   virtual void EndFrame() = 0;
+
+  // Follows a new quality level. Changes that may stall a frame are made at once only
+  // with `applyExpensiveChanges`; otherwise they reach what is made from now on.
+  virtual void ApplyQualityLevel(const QualityLevelSettings& level, bool applyExpensiveChanges) {
+    (void)level;
+    (void)applyExpensiveChanges;
+  }
 
   virtual std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) = 0;
   // Writes the last finished frame as PNG.

@@ -1,7 +1,8 @@
 #pragma once
 
 // Draws the frame at its end: clears to the main camera's background, draws every
-// render pass in order, presents. While it lives its graphics are IGraphics::Current().
+// render pass in order, presents. While it lives its graphics are IGraphics::Current(),
+// and every change of quality level reaches them through it.
 
 #include <memory>
 
@@ -11,6 +12,7 @@ namespace Engine {
 
 class IGraphics;
 class WorldRenderPass;
+struct QualityLevelSettings;
 
 class RenderModule final : public IEngineModule {
  public:
@@ -22,6 +24,8 @@ class RenderModule final : public IEngineModule {
   void EndFrame() override;
 
  private:
+  void OnQualityLevelChanged(const QualityLevelSettings& level, bool applyExpensiveChanges);
+
   std::shared_ptr<IGraphics> _graphics;
   std::shared_ptr<WorldRenderPass> _worldPass;
 };

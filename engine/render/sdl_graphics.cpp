@@ -1,40 +1,19 @@
 #include "engine/render/sdl_graphics.h"
 
-#include "engine/os/quality_settings.h"
-
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/console/console.h"
+#include "engine/os/quality_settings.h"
+#include "engine/render/sdl_texture.h"
 #include "engine/render/text_layout.h"
 #include "engine/window/sdl_window.h"
 
 namespace Engine {
 
 namespace {
-
-class SdlTexture final : public Texture {
- public:
-  SdlTexture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> owner, int width, int height)
-      : _texture(texture), _owner(std::move(owner)), _width(width), _height(height) {}
-  ~SdlTexture() override {
-    if (!_owner.expired()) SDL_DestroyTexture(_texture);
-  }
-  SdlTexture(const SdlTexture&) = delete;
-  SdlTexture& operator=(const SdlTexture&) = delete;
-
-  int GetWidth() const override { return _width; }
-  int GetHeight() const override { return _height; }
-  SDL_Texture* GetHandle() const { return _texture; }
-  bool BelongsTo(const std::shared_ptr<SDL_Renderer>& renderer) const { return _owner.lock() == renderer; }
-
- private:
-  SDL_Texture* _texture;
-  std::weak_ptr<SDL_Renderer> _owner;
-  int _width;
-  int _height;
-};
 
 SDL_Color ToSdl(const Color& color) {
   const Color32 bytes = ToColor32(color);
@@ -44,6 +23,11 @@ SDL_Color ToSdl(const Color& color) {
 Color FromRgba(std::uint32_t rgba, float alpha) {
   const auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFFu) / 255.0f; };
   return {channel(24), channel(16), channel(8), channel(0) * alpha};
+}
+
+// Textures made from now on are sampled this way.
+void SetNewTextureFiltering(TextureFiltering filtering) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, filtering == TextureFiltering::Nearest ? "nearest" : "linear");
 }
 
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool vsync) {
@@ -60,7 +44,7 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool vsync) {
 }  // namespace
 
 std::shared_ptr<SdlGraphics> SdlGraphics::Create(std::shared_ptr<SdlWindow> window, bool vsync) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SetNewTextureFiltering(QualitySettings::GetLevel().Filtering);
   SDL_Renderer* renderer = window ? CreateWindowRenderer(window->GetHandle(), vsync) : nullptr;
   if (renderer == nullptr) {
     Console::LogError(std::string("Graphics: no renderer: ") + SDL_GetError());
@@ -74,6 +58,7 @@ std::shared_ptr<SdlGraphics> SdlGraphics::Create(std::shared_ptr<SdlWindow> wind
 }
 
 std::shared_ptr<SdlGraphics> SdlGraphics::CreateOffscreen(int width, int height) {
+  SetNewTextureFiltering(QualitySettings::GetLevel().Filtering);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (renderer == nullptr) {
@@ -85,10 +70,7 @@ std::shared_ptr<SdlGraphics> SdlGraphics::CreateOffscreen(int width, int height)
 }
 
 SdlGraphics::SdlGraphics(std::shared_ptr<SdlWindow> window, SDL_Surface* surface, SDL_Renderer* renderer)
-    : _window(std::move(window)),
-      _surface(surface),
-      _renderer(renderer, &SDL_DestroyRenderer),
-      _qualityLevel(QualitySettings::GetQualityLevel()) {
+    : _window(std::move(window)), _surface(surface), _renderer(renderer, &SDL_DestroyRenderer) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -124,15 +106,16 @@ void SdlGraphics::PrepareFrameTarget() {
   SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
 }
 
-void SdlGraphics::FollowQualityLevel() {
-  const int level = QualitySettings::GetQualityLevel();
-  if (level == _qualityLevel) return;
-  _qualityLevel = level;
-  if (_window) SDL_RenderSetVSync(_renderer.get(), QualitySettings::GetVSyncCount() > 0 ? 1 : 0);
+void SdlGraphics::ApplyQualityLevel(const QualityLevelSettings& level, bool applyExpensiveChanges) {
+  if (_window) SDL_RenderSetVSync(_renderer.get(), level.VSyncCount > 0 ? 1 : 0);
+  SetNewTextureFiltering(level.Filtering);
+  if (!applyExpensiveChanges) return;
+  for (const auto& image : _images) {
+    if (auto live = image.lock()) live->SetFiltering(level.Filtering);
+  }
 }
 
 void SdlGraphics::BeginFrame(const Color& clear) {
-  FollowQualityLevel();
   PrepareFrameTarget();
   SDL_Renderer* renderer = _renderer.get();
   SDL_SetRenderTarget(renderer, _frame);
@@ -244,7 +227,10 @@ std::shared_ptr<Texture> SdlGraphics::LoadTexture(const std::filesystem::path& f
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  return std::make_shared<SdlTexture>(texture, _renderer, width, height);
+  auto image = std::make_shared<SdlTexture>(texture, _renderer, width, height);
+  std::erase_if(_images, [](const std::weak_ptr<SdlTexture>& loaded) { return loaded.expired(); });
+  _images.push_back(image);
+  return image;
 }
 
 bool SdlGraphics::SaveScreenshot(const std::filesystem::path& file) {

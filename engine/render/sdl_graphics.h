@@ -9,13 +9,14 @@
 
 #include <memory>
 
-#include "engine/render/graphics.h"
 #include "engine/render/clip_stack.h"
+#include "engine/render/graphics.h"
 #include "engine/render/text_texture_cache.h"
 
 namespace Engine {
 
 class SdlWindow;
+class SdlTexture;
 
 class SdlGraphics final : public IGraphics {
  public:
@@ -36,12 +37,13 @@ class SdlGraphics final : public IGraphics {
   void PopClip() override;
   void EndFrame() override;
 
+  // Vsync at once; the filtering of images loaded before only with expensive changes.
+  void ApplyQualityLevel(const QualityLevelSettings& level, bool applyExpensiveChanges) override;
   std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) override;
   bool SaveScreenshot(const std::filesystem::path& file) override;
 
  private:
   void ApplyClip();
-  void FollowQualityLevel();
   SdlGraphics(std::shared_ptr<SdlWindow> window, SDL_Surface* surface, SDL_Renderer* renderer);
   void PrepareFrameTarget();
   void DrawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
@@ -62,8 +64,8 @@ class SdlGraphics final : public IGraphics {
   bool _reportedForeignTexture = false;
   TextTextureCache _textCache;
   ClipStack _clips;
-  // The quality level whose vsync the renderer follows; a change of level applies its vsync.
-  int _qualityLevel;
+  // The images loaded so far, which a change of filtering may reach.
+  std::vector<std::weak_ptr<SdlTexture>> _images;
 };
 
 }  // namespace Engine

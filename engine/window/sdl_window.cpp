@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/console/console.h"
-#include "engine/render/screen.h"
+#include "engine/window/sleep_timeout.h"
 
 namespace Engine {
 
@@ -22,7 +22,7 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     return nullptr;
   }
   // SDL keeps the display awake while video runs; the game's own setting decides.
-  Screen::ApplySleepTimeout();
+  SleepTimeout::Apply();
   return std::shared_ptr<SdlWindow>(new SdlWindow(window));
 }
 

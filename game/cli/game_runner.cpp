@@ -74,9 +74,11 @@ int RunGame(const LaunchOptions& options) {
   applicationOptions.VirtualClock = !windowed;
   applicationOptions.TargetFrameRate = engine.TargetFrameRate;
   applicationOptions.FixedDeltaTime = engine.FixedDeltaTime;
+  applicationOptions.QualityLevels = engine.QualityLevels;
+  applicationOptions.QualityLevel = engine.QualityLevel;
   Engine::Application application(applicationOptions);
   Engine::WindowOptions window;
-  window.VSync = Engine::QualitySettings::GetVSyncCount() > 0;
+  window.VSync = Engine::QualitySettings::GetLevel().VSyncCount > 0;
   if (windowed && !Engine::Backends::InstallAll(application, true, window)) {
     Engine::Console::LogWarning("No window could be opened; running without one");
   } else if (!windowed) {

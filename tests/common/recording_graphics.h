@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/clip_stack.h"
@@ -47,6 +48,8 @@ class RecordingGraphics final : public IGraphics {
   std::vector<Draw> Quads() const;
   const std::vector<Color>& Clears() const { return _clears; }
   int FramesEnded() const { return _framesEnded; }
+  // The quality levels applied, by name, with their expensive-changes flag.
+  const std::vector<std::pair<std::string, bool>>& QualityLevels() const { return _qualityLevels; }
   std::size_t OpenClips() const { return _clips.Depth(); }
 
   Vector2 GetScreenSize() const override { return _screenSize; }
@@ -60,6 +63,9 @@ class RecordingGraphics final : public IGraphics {
   void EndFrame() override { ++_framesEnded; }
   std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) override;
   bool SaveScreenshot(const std::filesystem::path&) override { return false; }
+  void ApplyQualityLevel(const QualityLevelSettings& level, bool applyExpensiveChanges) override {
+    _qualityLevels.emplace_back(level.Name, applyExpensiveChanges);
+  }
 
  private:
   std::optional<ScreenRect> CurrentClip() const;
@@ -68,6 +74,7 @@ class RecordingGraphics final : public IGraphics {
   std::vector<Draw> _draws;
   std::vector<Color> _clears;
   int _framesEnded = 0;
+  std::vector<std::pair<std::string, bool>> _qualityLevels;
   ClipStack _clips;
 };
 

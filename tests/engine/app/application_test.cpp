@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -160,6 +161,57 @@ TEST_F(ApplicationTest, SetPausedTellsEveryRunningComponent) {
   EXPECT_FALSE(App().IsPaused());
   EXPECT_EQ(first->Pauses, (std::vector<bool>{true, false}));
   EXPECT_EQ(second->Pauses, (std::vector<bool>{true, false}));
+}
+
+struct SettingCase {
+  int FramesPerSecond;
+  float FixedStep;
+  const char* Error;  // nullptr: accepted
+  friend void PrintTo(const SettingCase& c, std::ostream* out) {
+    *out << c.FramesPerSecond << " fps, step " << c.FixedStep;
+  }
+};
+
+class SettingRangeTest : public ApplicationTest, public ::testing::WithParamInterface<SettingCase> {};
+
+TEST_P(SettingRangeTest, AValueOutsideItsRangeIsAnErrorAndTheDefault) {
+  const SettingCase& param = GetParam();
+  Start(param.FramesPerSecond, param.FixedStep);
+  const auto errors = Captured().Lines(LogChannel::Error);
+  if (param.Error == nullptr) {
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(App().GetTargetFrameRate(), param.FramesPerSecond);
+    EXPECT_EQ(Time::GetFixedDeltaTime(), param.FixedStep);
+    return;
+  }
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], param.Error);
+  const bool rateOk = param.FramesPerSecond >= 1 && param.FramesPerSecond <= 1000;
+  EXPECT_EQ(App().GetTargetFrameRate(), rateOk ? param.FramesPerSecond : 60);
+  EXPECT_EQ(Time::GetFixedDeltaTime(), rateOk ? 0.02f : param.FixedStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingRangeTest,
+    ::testing::Values(SettingCase{1, 0.001f, nullptr}, SettingCase{1000, 1.0f, nullptr},
+                      SettingCase{0, 0.02f, "Application: TargetFrameRate 0 is outside 1 to 1000; 60 is used"},
+                      SettingCase{-5, 0.02f, "Application: TargetFrameRate -5 is outside 1 to 1000; 60 is used"},
+                      SettingCase{1001, 0.02f, "Application: TargetFrameRate 1001 is outside 1 to 1000; 60 is used"},
+                      SettingCase{60, 0.0f, "Application: FixedDeltaTime 0 is outside 0.001 to 1; 0.02 is used"},
+                      SettingCase{60, -0.02f, "Application: FixedDeltaTime -0.02 is outside 0.001 to 1; 0.02 is used"},
+                      SettingCase{60, 2.0f, "Application: FixedDeltaTime 2 is outside 0.001 to 1; 0.02 is used"},
+                      SettingCase{60, std::numeric_limits<float>::quiet_NaN(),
+                                  "Application: FixedDeltaTime nan is outside 0.001 to 1; 0.02 is used"},
+                      SettingCase{60, std::numeric_limits<float>::infinity(),
+                                  "Application: FixedDeltaTime inf is outside 0.001 to 1; 0.02 is used"}));
+
+TEST_F(ApplicationTest, AFrameRateSetOutsideItsRangeIsAnErrorAndTheDefault) {
+  Start(30, 0.02f);
+  App().SetTargetFrameRate(0);
+  EXPECT_EQ(App().GetTargetFrameRate(), 60);
+  EXPECT_TRUE(Captured().Contains("TargetFrameRate 0 is outside 1 to 1000"));
+  App().RunFrame();
+  EXPECT_NEAR(Time::GetRealtimeSinceStartup(), 1.0 / 60, 1e-9);
 }
 
 TEST_F(ApplicationTest, TheDataPathIsTheNamedFolderAndHoldsTheStore) {

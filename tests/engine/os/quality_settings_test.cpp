@@ -2,33 +2,97 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "tests/common/engine_fixture.h"
 
 namespace Engine::Testing {
 namespace {
 
-class QualitySettingsTest : public EngineFixture {
- protected:
-  void SetUp() override { StartApplication(); }
-  void TearDown() override { QualitySettings::SetQualityLevel(1); }
+// Every level put in force, with its expensive-changes flag.
+class LevelListener {
+ public:
+  LevelListener() { QualitySettings::OnLevelChanged().Subscribe(ENGINE_ACTION(&LevelListener::Heard)); }
+  ~LevelListener() { QualitySettings::OnLevelChanged().Unsubscribe(ENGINE_ACTION(&LevelListener::Heard)); }
+  LevelListener(const LevelListener&) = delete;
+  LevelListener& operator=(const LevelListener&) = delete;
+
+  std::vector<std::pair<std::string, bool>> Levels;
+
+ private:
+  void Heard(const QualityLevelSettings& level, bool applyExpensiveChanges) {
+    Levels.emplace_back(level.Name, applyExpensiveChanges);
+  }
 };
 
-TEST_F(QualitySettingsTest, ALevelSetsVSyncAndLeavesTheFrameRateAlone) {
-  EXPECT_EQ(QualitySettings::GetNames(), (std::vector<std::string>{"Low", "Medium", "High"}));
+const std::vector<QualityLevelSettings> kFourLevels{{"Fast", 0, TextureFiltering::Nearest},
+                                                    {"Balanced", 0, TextureFiltering::Linear},
+                                                    {"Smooth", 1, TextureFiltering::Linear},
+                                                    {"Best", 1, TextureFiltering::Linear}};
+
+class QualitySettingsTest : public EngineFixture {
+ protected:
+  void StartWith(std::vector<QualityLevelSettings> levels, int current) {
+    ApplicationOptions options;
+    options.QualityLevels = std::move(levels);
+    options.QualityLevel = current;
+    StartApplication(options);
+  }
+};
+
+TEST_F(QualitySettingsTest, ARunStartsWithSixLevelsAtMedium) {
+  StartApplication();
+  EXPECT_EQ(QualitySettings::GetNames(),
+            (std::vector<std::string>{"VeryLow", "Low", "Medium", "High", "VeryHigh", "Ultra"}));
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+  EXPECT_EQ(QualitySettings::GetLevel().VSyncCount, 1);
+  EXPECT_EQ(QualitySettings::GetLevel().Filtering, TextureFiltering::Linear);
+}
+
+TEST_F(QualitySettingsTest, TheLevelsAreTheApplicationsContent) {
+  StartWith(kFourLevels, 3);
+  EXPECT_EQ(QualitySettings::GetCount(), 4);
+  EXPECT_EQ(QualitySettings::GetLevel().Name, "Best");
+  EXPECT_TRUE(Captured().Lines(LogChannel::Error).empty());
+}
+
+TEST_F(QualitySettingsTest, AStartLevelOutsideTheListIsAnErrorAndTheDefaultLevel) {
+  StartWith(kFourLevels, 5);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+  EXPECT_TRUE(Captured().Contains("there is no quality level 5; level 2 is used"));
+}
+
+TEST_F(QualitySettingsTest, AnEmptyListIsAnErrorAndTheDefaultLevels) {
+  StartWith({}, 0);
+  EXPECT_EQ(QualitySettings::GetCount(), 6);
+  EXPECT_EQ(QualitySettings::GetLevel().Name, "VeryLow");
+  EXPECT_TRUE(Captured().Contains("the list of quality levels is empty"));
+}
+
+TEST_F(QualitySettingsTest, SettingALevelChangesOnlyWhatTheLevelHolds) {
+  StartApplication();
   App().SetTargetFrameRate(90);
-  QualitySettings::SetQualityLevel(0);
-  EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
-  EXPECT_EQ(QualitySettings::GetVSyncCount(), 0);
-  QualitySettings::SetQualityLevel(2);
-  EXPECT_EQ(QualitySettings::GetVSyncCount(), 1);
+  LevelListener listener;
+  QualitySettings::SetQualityLevel(0, false);
+  EXPECT_EQ(QualitySettings::GetLevel().VSyncCount, 0);
+  EXPECT_EQ(QualitySettings::GetLevel().Filtering, TextureFiltering::Nearest);
+  QualitySettings::SetQualityLevel(5, true);
+  QualitySettings::SetQualityLevel(4);
+  EXPECT_EQ(listener.Levels,
+            (std::vector<std::pair<std::string, bool>>{{"VeryLow", false}, {"Ultra", true}, {"VeryHigh", true}}));
   EXPECT_EQ(App().GetTargetFrameRate(), 90);
 }
 
 TEST_F(QualitySettingsTest, AnUnknownLevelChangesNothing) {
+  StartApplication();
   QualitySettings::SetQualityLevel(0);
-  for (int index : {-1, 3}) QualitySettings::SetQualityLevel(index);
+  LevelListener listener;
+  for (int index : {-1, 6}) QualitySettings::SetQualityLevel(index, true);
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
-  EXPECT_TRUE(Captured().Contains("there is no quality level 3"));
+  EXPECT_TRUE(listener.Levels.empty());
+  EXPECT_TRUE(Captured().Contains("there is no quality level -1"));
+  EXPECT_TRUE(Captured().Contains("there is no quality level 6"));
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/os/quality_settings.h"
 #include "engine/render/font.h"
 #include "engine/render/null_graphics.h"
+#include "engine/render/sdl_texture.h"
 #include "engine/render/text_texture_cache.h"
 #include "tests/common/engine_fixture.h"
 #include "tests/engine/render/render_test_support.h"
@@ -141,6 +143,49 @@ TEST(TextTextureCache, KeepsTheMostRecentlyUsedWithinItsCapacity) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
+}
+
+// Images are sampled as the quality level in force says when they are loaded; a change
+// of level reaches images loaded before it only with expensive changes allowed.
+class TextureFilteringTest : public SdlGraphicsTest {
+ protected:
+  std::shared_ptr<SdlTexture> Load() {
+    const auto file = Root() / "tile.png";
+    WritePng(file, 4, 4, Color32{200, 100, 50, 255});
+    return std::dynamic_pointer_cast<SdlTexture>(_graphics->LoadTexture(file));
+  }
+
+  static const QualityLevelSettings& Level(int index) {
+    QualitySettings::SetQualityLevel(index);
+    return QualitySettings::GetLevel();
+  }
+};
+
+TEST_F(TextureFilteringTest, ACheapChangeReachesOnlyImagesLoadedAfterIt) {
+  const auto before = Load();
+  ASSERT_NE(before, nullptr);
+  EXPECT_EQ(before->GetFiltering(), TextureFiltering::Linear);
+  _graphics->ApplyQualityLevel(Level(0), false);
+  EXPECT_EQ(before->GetFiltering(), TextureFiltering::Linear);
+  EXPECT_EQ(Load()->GetFiltering(), TextureFiltering::Nearest);
+}
+
+TEST_F(TextureFilteringTest, AnExpensiveChangeRefiltersEveryLoadedImage) {
+  const auto first = Load();
+  const auto second = Load();
+  ASSERT_NE(first, nullptr);
+  _graphics->ApplyQualityLevel(Level(0), true);
+  EXPECT_EQ(first->GetFiltering(), TextureFiltering::Nearest);
+  EXPECT_EQ(second->GetFiltering(), TextureFiltering::Nearest);
+  _graphics->ApplyQualityLevel(Level(3), true);
+  EXPECT_EQ(first->GetFiltering(), TextureFiltering::Linear);
+}
+
+TEST_F(TextureFilteringTest, ANewBackendFollowsTheLevelInForce) {
+  QualitySettings::SetQualityLevel(0);
+  _graphics = SdlGraphics::CreateOffscreen(20, 20);
+  ASSERT_NE(_graphics, nullptr);
+  EXPECT_EQ(Load()->GetFiltering(), TextureFiltering::Nearest);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "engine/render/render_module.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/os/quality_settings.h"
+#include "tests/common/engine_fixture.h"
+#include "tests/common/recording_graphics.h"
+
+namespace Engine::Testing {
+namespace {
+
+using Applied = std::vector<std::pair<std::string, bool>>;
+
+class RenderModuleTest : public EngineFixture {};
+
+TEST_F(RenderModuleTest, EveryChangeOfQualityLevelReachesTheGraphicsWhileTheModuleLives) {
+  StartApplication();
+  auto graphics = std::make_shared<RecordingGraphics>(Vector2(100, 100));
+  {
+    RenderModule module(graphics);
+    EXPECT_EQ(&IGraphics::Current(), graphics.get());
+    QualitySettings::SetQualityLevel(0, false);
+    QualitySettings::SetQualityLevel(5, true);
+    QualitySettings::SetQualityLevel(9, true);
+  }
+  QualitySettings::SetQualityLevel(1, true);
+  EXPECT_EQ(graphics->QualityLevels(), (Applied{{"VeryLow", false}, {"Ultra", true}}));
+  EXPECT_FALSE(IGraphics::HasCurrent());
+}
+
+}  // namespace
+}  // namespace Engine::Testing

@@ -2,18 +2,40 @@
 // each of its Register...Service operations, one per service. A row whose service is not
 // built yet reports that it has no realization.
 
+#include "device/random/random_service.h"
+#include "device/social/social_service.h"
+#include "device/stubs/engine_gaming_service.h"
+#include "device/stubs/notification_service.h"
+#include "device/stubs/web_gl_service.h"
 #include "framework/bootstrap/project_behaviour_base.h"
 
 namespace Kivo::Bootstrap {
+
+using namespace Services;
 
 void ProjectBehaviourBase::RegisterLocalizationService() { RealizationError("Localization"); }
 void ProjectBehaviourBase::RegisterAudioService() { RealizationError("Audio"); }
 void ProjectBehaviourBase::RegisterVibrationService() { RealizationError("Vibration"); }
 void ProjectBehaviourBase::RegisterQualityService() { RealizationError("Quality"); }
-void ProjectBehaviourBase::RegisterSocialService() { RealizationError("Social"); }
-void ProjectBehaviourBase::RegisterRandomService() { RealizationError("Random"); }
-void ProjectBehaviourBase::RegisterNotificationService() { RealizationError("Notification"); }
-void ProjectBehaviourBase::RegisterEngineGamingService() { RealizationError("EngineGaming"); }
-void ProjectBehaviourBase::RegisterWebGLService() { RealizationError("WebGL"); }
+
+void ProjectBehaviourBase::RegisterSocialService() {
+  RegisterService<Social::ISocialService>(std::make_shared<Social::SocialService>());
+}
+
+void ProjectBehaviourBase::RegisterRandomService() {
+  RegisterService<Random::IRandomService>(std::make_shared<Random::RandomService>());
+}
+
+void ProjectBehaviourBase::RegisterNotificationService() {
+  RegisterService<Notification::INotificationService>(std::make_shared<Notification::NotificationService>());
+}
+
+void ProjectBehaviourBase::RegisterEngineGamingService() {
+  RegisterService<EngineGaming::IEngineGamingService>(std::make_shared<EngineGaming::EngineGamingService>());
+}
+
+void ProjectBehaviourBase::RegisterWebGLService() {
+  RegisterService<WebGL::IWebGLService>(std::make_shared<WebGL::WebGLService>());
+}
 
 }  // namespace Kivo::Bootstrap

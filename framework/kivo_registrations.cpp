@@ -8,6 +8,7 @@
 #include "framework/event_bus/event_bus_service.h"
 #include "framework/factory/factory_service.h"
 #include "framework/logging/logger_service.h"
+#include "framework/state_machine/state_machine_service.h"
 
 namespace Kivo::Bootstrap {
 
@@ -34,7 +35,10 @@ void ProjectBehaviourBase::RegisterAssetProviderService() {
   RegisterService<AssetProvider::IAssetProviderService>(std::make_shared<AssetProvider::AssetProviderService>());
 }
 
-void ProjectBehaviourBase::RegisterStateMachineService() { RealizationError("StateMachine"); }
+void ProjectBehaviourBase::RegisterStateMachineService() {
+  RegisterService<StateMachine::IStateMachineService>(std::make_shared<StateMachine::StateMachineService>());
+}
+
 void ProjectBehaviourBase::RegisterSceneLoaderService() { RealizationError("SceneLoader"); }
 
 }  // namespace Kivo::Bootstrap

@@ -2,10 +2,16 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
+#include "game/static_data/static_data_service.h"
 #include "persistence/preferences/i_preferences_service.h"
 #include "persistence/preferences/saturating_increment.h"
 
 namespace App::Scripts::Bootstrap {
+
+void ProjectBehaviour::RegisterGameServices() {
+  using namespace Services::StaticData;
+  RegisterService<IStaticDataService>(std::make_shared<StaticDataService>());
+}
 
 void ProjectBehaviour::PostAwake() {
   // Until the game arrives, the start proves the services work (it counts launches) and

@@ -23,7 +23,8 @@ sed -i 's/"Debug": false/"Debug": true/' "$work/resources/KivoSettings.json"
 "$game" --headless --frames 5 --data-dir "$work/data" --resources "$work/resources" > "$work/debug.log"
 expected=()
 for step in registered injected initiated "is ready" destroyed "invoke action 'Remove'" remove.; do
-  for service in LoggerService CoroutineRunnerService EventBusService FactoryService PreferencesService; do
+  for service in LoggerService CoroutineRunnerService EventBusService FactoryService PreferencesService \
+    StaticDataService; do
     expected+=("Project service '$service' $step")
   done
 done

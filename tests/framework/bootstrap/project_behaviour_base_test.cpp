@@ -160,10 +160,9 @@ TEST_F(ProjectBehaviourTest, ASubclassRealizesARowInItsPlaceOfTheOrder) {
               ElementsAre(HasSubstr("'LoggerService' registered"), HasSubstr("'CoroutineRunnerService' registered"),
                           HasSubstr("'EventBusService' registered"), HasSubstr("'FactoryService' registered"),
                           HasSubstr("'PreferencesService' registered"),
-                          HasSubstr("'JournalService' registered. Count services: 6")));
-  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error),
-              ElementsAre(HasSubstr("'StateMachine' realization missing. Realize the service in the inherited from "
-                                    "'ProjectContext' class")));
+                          HasSubstr("'JournalService' registered. Count services: 6"),
+                          HasSubstr("'StateMachineService' registered. Count services: 7")));
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), IsEmpty());
   EXPECT_THAT(g_journal, ElementsAre("progress.Inject", "progress.InitAsync", "progress.Initialised", "PostAwake"));
 }
 

@@ -1,0 +1,13 @@
+#include "device/stubs/not_supported.h"
+
+#include <fmt/format.h>
+
+#include "platform/runtime_platform.h"
+
+namespace Kivo::Services {
+
+std::string NotSupportedLine(std::string_view className) {
+  return fmt::format("'{0}' is not supported in '{1}'", Platform::GetPlatformName(), className);
+}
+
+}  // namespace Kivo::Services

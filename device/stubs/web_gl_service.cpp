@@ -1,0 +1,17 @@
+#include "device/stubs/web_gl_service.h"
+
+#include "device/stubs/not_supported.h"
+#include "framework/resources/resources_extensions.h"
+
+namespace Kivo::Services::WebGL {
+
+WebGLService::WebGLService()
+    : _settings(Extensions::ResourcesExtensions::LoadSettings<WebGLSettings>(_sourceSettings)) {}
+
+void WebGLService::GameIsReady() { NotSupported(); }
+void WebGLService::GameplayStart() { NotSupported(); }
+void WebGLService::GameplayStop() { NotSupported(); }
+
+void WebGLService::NotSupported() { Debug(NotSupportedLine("WebGLService"), _settings->Debug); }
+
+}  // namespace Kivo::Services::WebGL

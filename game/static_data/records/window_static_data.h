@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/fields.h"
+#include "engine/resources/asset.h"
+#include "engine/scene/prefab_json.h"
+#include "game/data/window_id.h"
+
+namespace App::Scripts::Services::StaticData {
+
+// One record of the window catalogue, "Services/WindowStaticData".
+struct WindowStaticData final : Engine::DataAsset {
+  Data::WindowId WindowId = Data::WindowId::None;
+  // Its root carries the window's WindowBase component.
+  Engine::Prefab<> Template;
+
+  ENGINE_FIELDS(WindowId, Template)
+};
+
+}  // namespace App::Scripts::Services::StaticData

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/fields.h"
+#include "engine/resources/asset.h"
+
+namespace App::Scripts::Services::StaticData {
+
+// Loaded from "Services/StatisticsSettings".
+struct StatisticsSettings final : Engine::DataAsset {
+  bool Debug = false;
+
+  ENGINE_FIELDS(Debug)
+};
+
+}  // namespace App::Scripts::Services::StaticData

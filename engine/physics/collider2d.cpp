@@ -59,6 +59,11 @@ Rigidbody2D* Collider2D::FindRigidbody(const Physics2D& physics) const {
 
 ShapePlacement Collider2D::ComputePlacement() const {
   const Transform& own = GetTransform();
+  // The common case, a centred collider on its body's own object, sits at the body's origin.
+  if (_rigidbody != nullptr && &_rigidbody->GetTransform() == &own && Offset == Vector2(0.0f)) {
+    const Vector3 scale = own.GetLossyScale();
+    return {Vector2(0.0f), 0.0f, {std::abs(scale.x), std::abs(scale.y)}};
+  }
   const BodyPose frame = BodyPose::Of(_rigidbody ? _rigidbody->GetTransform() : own);
   const Vector3 center = own.TransformPoint(Vector3(Offset, 0.0f));
   const b2Vec2 local = b2MulT(b2Rot(frame.Angle), b2Vec2(center.x, center.y) - frame.Position);

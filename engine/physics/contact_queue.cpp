@@ -4,6 +4,7 @@
 
 #include "engine/physics/body_pose.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 
 namespace Engine {
 
@@ -29,6 +30,12 @@ b2Vec2 OverlapCenter(const b2Fixture& a, const b2Fixture& b) {
 
 }  // namespace
 
+// How the fixture's body moved through the point in this step.
+b2Vec2 ContactQueue::VelocityAt(b2Fixture& fixture, const b2Vec2& point) {
+  const Rigidbody2D* rigidbody = ColliderOf(fixture).GetAttachedRigidbody();
+  return rigidbody ? rigidbody->StepVelocityAt(point) : fixture.GetBody()->GetLinearVelocityFromWorldPoint(point);
+}
+
 void ContactQueue::BeginContact(b2Contact* contact) {
   b2Fixture& a = *contact->GetFixtureA();
   b2Fixture& b = *contact->GetFixtureB();
@@ -48,9 +55,8 @@ void ContactQueue::Add(b2Fixture& a, b2Fixture& b) { Add(a, b, OverlapCenter(a, 
 
 void ContactQueue::Add(b2Fixture& a, b2Fixture& b, const b2Vec2& point) {
   if (!_queuedPairs.insert(std::minmax<const b2Fixture*>(&a, &b)).second) return;
-  _pending.push_back({&ColliderOf(a), &ColliderOf(b), ToVector2(point),
-                      ToVector2(a.GetBody()->GetLinearVelocityFromWorldPoint(point)),
-                      ToVector2(b.GetBody()->GetLinearVelocityFromWorldPoint(point))});
+  _pending.push_back({&ColliderOf(a), &ColliderOf(b), ToVector2(point), ToVector2(VelocityAt(a, point)),
+                      ToVector2(VelocityAt(b, point))});
 }
 
 std::vector<PendingContact> ContactQueue::Take() {

@@ -37,6 +37,7 @@ class ContactQueue final : public b2ContactListener {
 
  private:
   void Add(b2Fixture& a, b2Fixture& b, const b2Vec2& point);
+  static b2Vec2 VelocityAt(b2Fixture& fixture, const b2Vec2& point);
 
   std::vector<PendingContact> _pending;
   std::set<std::pair<const b2Fixture*, const b2Fixture*>> _queuedPairs;

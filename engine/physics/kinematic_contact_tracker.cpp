@@ -1,7 +1,7 @@
 #include "engine/physics/kinematic_contact_tracker.h"
 
 #include <algorithm>
-#include <limits>
+#include <iterator>
 
 #include "engine/physics/contact_queue.h"
 
@@ -15,70 +15,106 @@ bool IsTracked(const b2Body& a, const b2Body& b) {
   return a.GetType() == b2_kinematicBody || b.GetType() == b2_kinematicBody;
 }
 
-class OverlapQuery final : public b2QueryCallback {
- public:
-  OverlapQuery(b2Fixture& fixture, std::vector<b2Fixture*>& found) : _fixture(fixture), _found(found) {}
+bool ShapesOverlap(const b2Fixture& a, const b2Fixture& b) {
+  return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
+}
 
-  bool ReportFixture(b2Fixture* other) override {
-    const b2Body& body = *_fixture.GetBody();
-    const b2Body& otherBody = *other->GetBody();
-    if (IsTracked(body, otherBody) &&
-        b2TestOverlap(_fixture.GetShape(), 0, other->GetShape(), 0, body.GetTransform(), otherBody.GetTransform())) {
-      _found.push_back(other);
-    }
-    return true;
-  }
-
- private:
-  b2Fixture& _fixture;
-  std::vector<b2Fixture*>& _found;
-};
-
-const b2Fixture* const kLowest = nullptr;
-const b2Fixture* const kHighest = reinterpret_cast<const b2Fixture*>(std::numeric_limits<uintptr_t>::max());
+void InsertSorted(std::vector<const b2Fixture*>& items, const b2Fixture* item) {
+  items.insert(std::lower_bound(items.begin(), items.end(), item), item);
+}
 
 }  // namespace
 
-void KinematicContactTracker::FindOverlaps(const b2World& world, b2Fixture& fixture) {
+void KinematicContactTracker::FindOverlaps(const b2World& world) {
+  _bounds.clear();
+  for (const b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+    if (body->GetType() == b2_dynamicBody) continue;
+    for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+      Bounds bounds{{}, const_cast<b2Fixture*>(fixture), std::binary_search(_moved.begin(), _moved.end(), fixture)};
+      fixture->GetShape()->ComputeAABB(&bounds.Box, body->GetTransform(), 0);
+      _bounds.push_back(bounds);
+    }
+  }
+  std::sort(_bounds.begin(), _bounds.end(),
+            [](const Bounds& a, const Bounds& b) { return a.Box.lowerBound.x < b.Box.lowerBound.x; });
+  // Sweep along x: `_open` holds what may still reach the current fixture's left side.
   _found.clear();
-  b2AABB bounds;
-  fixture.GetShape()->ComputeAABB(&bounds, fixture.GetBody()->GetTransform(), 0);
-  OverlapQuery query(fixture, _found);
-  world.QueryAABB(&query, bounds);
+  _open.clear();
+  for (std::size_t i = 0; i < _bounds.size(); ++i) {
+    const Bounds& next = _bounds[i];
+    for (std::size_t k = 0; k < _open.size();) {
+      const Bounds& other = _bounds[_open[k]];
+      if (other.Box.upperBound.x < next.Box.lowerBound.x) {
+        _open[k] = _open.back();
+        _open.pop_back();
+        continue;
+      }
+      ++k;
+      if (!next.Moved && !other.Moved) continue;
+      if (!b2TestOverlap(next.Box, other.Box) || !IsTracked(*next.Fixture->GetBody(), *other.Fixture->GetBody()))
+        continue;
+      if (!ShapesOverlap(*next.Fixture, *other.Fixture)) continue;
+      if (next.Moved) _found.emplace_back(next.Fixture, other.Fixture);
+      if (other.Moved) _found.emplace_back(other.Fixture, next.Fixture);
+    }
+    _open.push_back(i);
+  }
   std::sort(_found.begin(), _found.end());
 }
 
 void KinematicContactTracker::Update(const b2World& world, const std::vector<b2Fixture*>& moved, ContactQueue& queue) {
+  _moved.clear();
+  for (const b2Fixture* fixture : moved) {
+    if (fixture->GetBody()->GetType() != b2_dynamicBody) _moved.push_back(fixture);
+  }
+  if (_moved.empty()) return;
+  std::sort(_moved.begin(), _moved.end());
+  FindOverlaps(world);
+  // In the order given, so contacts are reported in the order things moved.
   for (b2Fixture* fixture : moved) {
-    if (fixture->GetBody()->GetType() == b2_dynamicBody) continue;
-    FindOverlaps(world, *fixture);
-    // Overlaps that ended.
-    const auto first = _overlaps.lower_bound({fixture, kLowest});
-    const auto last = _overlaps.upper_bound({fixture, kHighest});
-    std::vector<Pair> ended;
-    for (auto it = first; it != last; ++it) {
-      if (!std::binary_search(_found.begin(), _found.end(), it->second)) ended.push_back(*it);
-    }
-    for (const Pair& pair : ended) {
-      _overlaps.erase(pair);
-      _overlaps.erase({pair.second, pair.first});
-    }
-    // Overlaps that began.
-    for (b2Fixture* other : _found) {
-      if (!_overlaps.insert({fixture, other}).second) continue;
-      _overlaps.insert({other, fixture});
-      queue.Add(*fixture, *other);
-    }
+    if (fixture->GetBody()->GetType() != b2_dynamicBody) UpdateFixture(*fixture, queue);
   }
 }
 
+void KinematicContactTracker::UpdateFixture(b2Fixture& fixture, ContactQueue& queue) {
+  const auto first = std::lower_bound(_found.begin(), _found.end(), Pair(&fixture, nullptr));
+  _current.clear();
+  for (auto it = first; it != _found.end() && it->first == &fixture; ++it) _current.push_back(it->second);
+  const auto known = _overlaps.find(&fixture);
+  if (known == _overlaps.end() && _current.empty()) return;
+  Partners& partners = known != _overlaps.end() ? known->second : _overlaps[&fixture];
+  // Overlaps that ended.
+  _ended.clear();
+  std::set_difference(partners.begin(), partners.end(), _current.begin(), _current.end(), std::back_inserter(_ended));
+  for (const b2Fixture* partner : _ended) Unlink(*partner, fixture);
+  // Overlaps that began.
+  for (const b2Fixture* other : _current) {
+    if (std::binary_search(partners.begin(), partners.end(), other)) continue;
+    InsertSorted(_overlaps[other], &fixture);
+    queue.Add(fixture, *const_cast<b2Fixture*>(other));
+  }
+  if (_current.empty()) {
+    _overlaps.erase(&fixture);
+  } else {
+    partners.assign(_current.begin(), _current.end());
+  }
+}
+
+void KinematicContactTracker::Unlink(const b2Fixture& fixture, const b2Fixture& partner) {
+  const auto found = _overlaps.find(&fixture);
+  if (found == _overlaps.end()) return;
+  Partners& partners = found->second;
+  const auto at = std::lower_bound(partners.begin(), partners.end(), &partner);
+  if (at != partners.end() && *at == &partner) partners.erase(at);
+  if (partners.empty()) _overlaps.erase(found);
+}
+
 void KinematicContactTracker::Forget(const b2Fixture& fixture) {
-  const auto first = _overlaps.lower_bound({&fixture, kLowest});
-  const auto last = _overlaps.upper_bound({&fixture, kHighest});
-  std::vector<const b2Fixture*> partners;
-  for (auto it = first; it != last; ++it) partners.push_back(it->second);
-  _overlaps.erase(first, last);
-  for (const b2Fixture* partner : partners) _overlaps.erase({partner, &fixture});
+  const auto found = _overlaps.find(&fixture);
+  if (found == _overlaps.end()) return;
+  const Partners partners = std::move(found->second);
+  _overlaps.erase(found);
+  for (const b2Fixture* partner : partners) Unlink(*partner, fixture);
 }
 
 }  // namespace Engine

@@ -4,11 +4,12 @@
 // bodies with kinematic and static ones (static with static stays silent, as in Box2D)
 // and reports each overlap's start to the contact queue, like a Box2D begin-contact.
 // Only fixtures that moved, grew or appeared in a step can start or end an overlap,
-// so only those are tested.
+// so only pairs with such a fixture are tested: one sweep over the non-dynamic
+// fixtures sorted along x finds them all.
 
 #include <box2d/box2d.h>
 
-#include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,13 +25,29 @@ class KinematicContactTracker {
   void Forget(const b2Fixture& fixture);
 
  private:
+  // Sorted by address.
+  using Partners = std::vector<const b2Fixture*>;
+  struct Bounds {
+    b2AABB Box;
+    b2Fixture* Fixture;
+    bool Moved;
+  };
   using Pair = std::pair<const b2Fixture*, const b2Fixture*>;
 
-  void FindOverlaps(const b2World& world, b2Fixture& fixture);
+  // Every overlap now under way that involves a moved fixture, under the moved one.
+  void FindOverlaps(const b2World& world);
+  void UpdateFixture(b2Fixture& fixture, ContactQueue& queue);
+  void Unlink(const b2Fixture& fixture, const b2Fixture& partner);
 
-  // Every overlap in both orders, so a fixture's partners are one range.
-  std::set<Pair> _overlaps;
-  std::vector<b2Fixture*> _found;
+  // Every overlap, under both of its fixtures.
+  std::unordered_map<const b2Fixture*, Partners> _overlaps;
+  // Scratch of one update, kept for its capacity.
+  std::vector<const b2Fixture*> _moved;
+  std::vector<Bounds> _bounds;
+  std::vector<std::size_t> _open;
+  std::vector<Pair> _found;
+  Partners _current;
+  Partners _ended;
 };
 
 }  // namespace Engine

@@ -49,6 +49,8 @@ Physics2D::Physics2D()
       _kinematicContacts(std::make_unique<KinematicContactTracker>()),
       _world(std::make_unique<b2World>(kDefaultGravity)) {
   _world->SetContactListener(_contacts.get());
+  // Sweeps cost a time-of-impact search per contact; only continuous bodies turn them on.
+  _world->SetContinuousPhysics(false);
   Worlds().push_back(this);
 }
 
@@ -113,20 +115,64 @@ void Physics2D::Remove(Collider2D& collider) { EraseUnordered(_colliders, &colli
 
 void Physics2D::MarkMoved(Collider2D& collider) { _moved.emplace_back(&collider); }
 
+void Physics2D::MarkGlided(Rigidbody2D& rigidbody) { _glided.push_back(&rigidbody); }
+
+bool Physics2D::HasDynamicBodyNear(const b2Body& body, const BodyPose& target) const {
+  b2Transform at;
+  at.Set(target.Position, target.Angle);
+  for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+    b2AABB from;
+    b2AABB to;
+    fixture->GetShape()->ComputeAABB(&from, body.GetTransform(), 0);
+    fixture->GetShape()->ComputeAABB(&to, at, 0);
+    b2AABB swept;
+    swept.Combine(from, to);
+    for (const b2AABB& bounds : _dynamicBounds) {
+      if (bounds.lowerBound.x > swept.upperBound.x) break;
+      if (b2TestOverlap(bounds, swept)) return true;
+    }
+  }
+  return false;
+}
+
+void Physics2D::CollectDynamicBounds() {
+  _dynamicBounds.clear();
+  for (const Rigidbody2D* rigidbody : _rigidbodies) {
+    const b2Body& body = *rigidbody->_body;
+    if (body.GetType() != b2_dynamicBody) continue;
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+      _dynamicBounds.push_back(fixture->GetAABB(0));
+    }
+  }
+  std::sort(_dynamicBounds.begin(), _dynamicBounds.end(),
+            [](const b2AABB& a, const b2AABB& b) { return a.lowerBound.x < b.lowerBound.x; });
+}
+
 void Physics2D::FixedStep(float seconds) {
   if (seconds <= 0.0f) return;
   FollowTransforms(seconds);
   WakeAroundMoved();
+  _world->SetContinuousPhysics(std::any_of(_rigidbodies.begin(), _rigidbodies.end(),
+                                           [](const Rigidbody2D* rigidbody) { return rigidbody->_body->IsBullet(); }));
   _world->Step(seconds, kVelocityIterations, kPositionIterations);
   _kinematicContacts->Update(*_world, MovedNonDynamicFixtures(), *_contacts);
   _moved.clear();
+  _glided.clear();
   for (Rigidbody2D* rigidbody : _rigidbodies) rigidbody->AfterStep();
   DispatchContacts();
 }
 
 void Physics2D::FollowTransforms(float seconds) {
-  // Bodies first: a collider's place on its body is read from both transforms.
-  for (Rigidbody2D* rigidbody : _rigidbodies) rigidbody->FollowTransform(seconds);
+  // Bodies first: a collider's place on its body is read from both transforms. Dynamic
+  // ones before kinematic ones, which look for what they could push where those are now.
+  const auto isDynamic = [](const Rigidbody2D* rigidbody) { return rigidbody->_body->GetType() == b2_dynamicBody; };
+  for (Rigidbody2D* rigidbody : _rigidbodies) {
+    if (isDynamic(rigidbody)) rigidbody->FollowTransform(seconds);
+  }
+  CollectDynamicBounds();
+  for (Rigidbody2D* rigidbody : _rigidbodies) {
+    if (!isDynamic(rigidbody)) rigidbody->FollowTransform(seconds);
+  }
   for (Collider2D* collider : _colliders) collider->FollowTransform();
   for (Rigidbody2D* rigidbody : _rigidbodies) rigidbody->GetTransform().SetHasChanged(false);
   for (Collider2D* collider : _colliders) collider->GetTransform().SetHasChanged(false);
@@ -153,7 +199,8 @@ std::vector<b2Fixture*> Physics2D::MovedNonDynamicFixtures() const {
   }
   for (const Rigidbody2D* rigidbody : _rigidbodies) {
     const b2Body& body = *rigidbody->_body;
-    const bool moving = body.GetLinearVelocity().LengthSquared() > 0.0f || body.GetAngularVelocity() != 0.0f;
+    const bool moving =
+        rigidbody->_glided || body.GetLinearVelocity().LengthSquared() > 0.0f || body.GetAngularVelocity() != 0.0f;
     if (body.GetType() != b2_kinematicBody || !moving) continue;
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
       fixtures.push_back(const_cast<b2Fixture*>(fixture));

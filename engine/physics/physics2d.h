@@ -11,8 +11,12 @@
 //   1. bodies whose transform was moved by code (Transform::HasChanged) follow it; a
 //      kinematic body gets the velocity that carries it there within the step, so a
 //      character walked by its transform pushes and touches dynamic bodies (a move too
-//      long for one step teleports it). The flags are cleared.
-//   2. Box2D steps.
+//      long for one step teleports it); with no dynamic body near it is simply placed
+//      there, which leaves Box2D nothing to simulate, and contacts still report the
+//      drive's velocity. The flags are cleared.
+//   2. Box2D steps. It sweeps motion against time of impact only while a body with
+//      continuous collision detection is in the world (see Rigidbody2D); resting
+//      bodies sleep until something moves into them.
 //   3. moving bodies write their pose back to their transforms (x and y, keeping z;
 //      the turn about z), which leaves the transforms unflagged.
 //   4. every contact that began in the step is dispatched: OnCollisionEnter2D runs on
@@ -35,6 +39,7 @@
 class b2World;
 class b2Body;
 class b2Fixture;
+struct b2AABB;
 struct b2BodyDef;
 
 namespace Engine {
@@ -86,6 +91,12 @@ class Physics2D final : public IEngineModule {
   // The collider moved, grew or appeared outside the solver: it wakes what it now
   // overlaps and is tested for kinematic overlaps after the next step.
   void MarkMoved(Collider2D& collider);
+  // The kinematic body was placed at its transform this step: its colliders are tested
+  // for kinematic overlaps after it.
+  void MarkGlided(Rigidbody2D& rigidbody);
+  // Whether a dynamic body's bounds meet what `body` sweeps on its way to `target`.
+  bool HasDynamicBodyNear(const b2Body& body, const BodyPose& target) const;
+  void CollectDynamicBounds();
 
   void FollowTransforms(float seconds);
   void WakeAroundMoved();
@@ -101,6 +112,10 @@ class Physics2D final : public IEngineModule {
   std::vector<Rigidbody2D*> _rigidbodies;
   std::vector<Collider2D*> _colliders;
   std::vector<Ref<Collider2D>> _moved;
+  // Cleared after each step, before any component can run: plain pointers are safe.
+  std::vector<Rigidbody2D*> _glided;
+  // The enlarged bounds Box2D keeps of every dynamic fixture, sorted by their left side.
+  std::vector<b2AABB> _dynamicBounds;
 };
 
 }  // namespace Engine

@@ -46,6 +46,11 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   MarkCarriedMoved();
 }
 
+void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
+  CollisionDetection = mode;
+  if (_body) _body->SetBullet(mode == CollisionDetectionMode2D::Continuous);
+}
+
 Vector2 Rigidbody2D::GetVelocity() const { return _body ? ToVector2(_body->GetLinearVelocity()) : LinearVelocity; }
 
 void Rigidbody2D::SetVelocity(const Vector2& velocity) {
@@ -104,6 +109,7 @@ void Rigidbody2D::OnEnable() {
   definition.angularVelocity = FreezeRotation ? 0.0f : glm::radians(AngularVelocity);
   definition.gravityScale = GravityScale;
   definition.fixedRotation = FreezeRotation;
+  definition.bullet = CollisionDetection == CollisionDetectionMode2D::Continuous;
   _physics = physics;
   _body = physics->CreateBody(definition);
   physics->Add(*this);
@@ -169,11 +175,20 @@ void Rigidbody2D::FollowTransform(float seconds) {
   const b2Vec2 translation = target.Position - current.Position;
   const float turn = AngleDelta(current.Angle, target.Angle);
   if (_body->GetType() == b2_kinematicBody && CanDrive(translation, turn)) {
-    _ownVelocity = ToVector2(_body->GetLinearVelocity());
-    _ownAngularVelocity = _body->GetAngularVelocity();
-    _body->SetLinearVelocity((1.0f / seconds) * translation);
-    _body->SetAngularVelocity(turn / seconds);
-    _driven = true;
+    _stepVelocity = (1.0f / seconds) * translation;
+    _stepAngularVelocity = turn / seconds;
+    if (IsTouching() || _physics->HasDynamicBodyNear(*_body, target)) {
+      _ownVelocity = ToVector2(_body->GetLinearVelocity());
+      _ownAngularVelocity = _body->GetAngularVelocity();
+      _body->SetLinearVelocity(_stepVelocity);
+      _body->SetAngularVelocity(_stepAngularVelocity);
+      _driven = true;
+      return;
+    }
+    // Nothing it could push: placing it there costs Box2D nothing and lets it sleep.
+    _body->SetTransform(target.Position, target.Angle);
+    _glided = true;
+    _physics->MarkGlided(*this);
     return;
   }
   _body->SetTransform(target.Position, target.Angle);
@@ -181,7 +196,20 @@ void Rigidbody2D::FollowTransform(float seconds) {
   MarkCarriedMoved();
 }
 
+bool Rigidbody2D::IsTouching() const {
+  for (const b2ContactEdge* edge = _body->GetContactList(); edge != nullptr; edge = edge->next) {
+    if (edge->contact->IsTouching()) return true;
+  }
+  return false;
+}
+
+b2Vec2 Rigidbody2D::StepVelocityAt(const b2Vec2& point) const {
+  if (!_glided) return _body->GetLinearVelocityFromWorldPoint(point);
+  return _stepVelocity + b2Cross(_stepAngularVelocity, point - _body->GetWorldCenter());
+}
+
 void Rigidbody2D::AfterStep() {
+  _glided = false;
   if (_driven) {
     _driven = false;
     _body->SetLinearVelocity(ToB2(_ownVelocity));
@@ -207,6 +235,7 @@ void Rigidbody2D::Release() {
   _physics = nullptr;
   _body = nullptr;
   _driven = false;
+  _glided = false;
 }
 
 ENGINE_COMPONENT(Rigidbody2D)

@@ -9,9 +9,13 @@
 //
 // Template fields: BodyType (Dynamic), GravityScale (1), Mass (1 kg; not positive: from
 // the colliders' areas at unit density), LinearVelocity and AngularVelocity (degrees
-// per second) to start with, FreezeRotation (false). While the body is out of the world
+// per second) to start with, FreezeRotation (false), CollisionDetection (Discrete; a fast
+// small body such as a thrown bomb takes Continuous, so that in one step it cannot pass
+// through what it should hit). While the body is out of the world
 // (disabled, or no Physics2D installed) the setters keep their values for its next
 // start, and disabling keeps the body's velocity for the same.
+
+#include <box2d/b2_math.h>
 
 #include <vector>
 
@@ -29,6 +33,7 @@ class Collider2D;
 
 ENGINE_ENUM(RigidbodyType2D, int, Dynamic, Kinematic, Static)
 ENGINE_ENUM(ForceMode2D, int, Force, Impulse)
+ENGINE_ENUM(CollisionDetectionMode2D, int, Discrete, Continuous)
 
 class Rigidbody2D : public Component {
  public:
@@ -37,6 +42,11 @@ class Rigidbody2D : public Component {
   RigidbodyType2D GetBodyType() const { return BodyType; }
   // Takes effect at once: a bomb held kinematic falls when made dynamic.
   void SetBodyType(RigidbodyType2D type);
+  CollisionDetectionMode2D GetCollisionDetectionMode() const { return CollisionDetection; }
+  // Continuous sweeps the body's motion within each step against everything it may hit.
+  // While one such body is in the world, Box2D also keeps every dynamic body from
+  // passing through static and kinematic ones.
+  void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
 
   Vector2 GetVelocity() const;
   void SetVelocity(const Vector2& velocity);
@@ -63,12 +73,17 @@ class Rigidbody2D : public Component {
  private:
   friend class Physics2D;
   friend class Collider2D;
+  friend class ContactQueue;
 
   // Before a step: follow a transform moved by code.
   void FollowTransform(float seconds);
   // After a step: hand the velocity back after a transform drive, or write the pose the
   // step gave to the transform.
   void AfterStep();
+  // Whether a contact of the body's touches something now.
+  bool IsTouching() const;
+  // The velocity at a world point as the body moved in this step.
+  b2Vec2 StepVelocityAt(const b2Vec2& point) const;
   void ApplyMass();
   // Takes over the colliders below it that stood on another body.
   void AdoptColliders();
@@ -84,12 +99,18 @@ class Rigidbody2D : public Component {
   Vector2 LinearVelocity{0.0f};
   float AngularVelocity = 0.0f;
   bool FreezeRotation = false;
-  ENGINE_FIELDS(BodyType, GravityScale, Mass, LinearVelocity, AngularVelocity, FreezeRotation)
+  CollisionDetectionMode2D CollisionDetection = CollisionDetectionMode2D::Discrete;
+  ENGINE_FIELDS(BodyType, GravityScale, Mass, LinearVelocity, AngularVelocity, FreezeRotation, CollisionDetection)
 
   Physics2D* _physics = nullptr;
   b2Body* _body = nullptr;
   // This step's velocity is a drive towards the transform; the body's own comes back after.
   bool _driven = false;
+  // A kinematic body with nothing dynamic near was placed at its transform instead of
+  // driven there; it still moved at the drive's velocity, as contacts report.
+  bool _glided = false;
+  b2Vec2 _stepVelocity{0.0f, 0.0f};
+  float _stepAngularVelocity = 0.0f;
   Vector2 _ownVelocity{0.0f};
   float _ownAngularVelocity = 0.0f;
 };

@@ -19,10 +19,19 @@ void RenderPasses::Add(std::shared_ptr<IRenderPass> pass) { Passes().push_back(s
 void RenderPasses::Remove(const std::shared_ptr<IRenderPass>& pass) { std::erase(Passes(), pass); }
 
 void RenderPasses::RenderAll(IGraphics& graphics) {
-  auto ordered = Passes();
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const auto& a, const auto& b) { return a->GetOrder() < b->GetOrder(); });
-  for (const auto& pass : ordered) pass->Render(graphics);
+  auto& passes = Passes();
+  // Orders rarely change: an insertion sort keeps joining order among equals and costs
+  // one look per pass when nothing moved.
+  for (std::size_t i = 1; i < passes.size(); ++i) {
+    for (std::size_t j = i; j > 0 && passes[j]->GetOrder() < passes[j - 1]->GetOrder(); --j) {
+      std::swap(passes[j], passes[j - 1]);
+    }
+  }
+  // A pass may join or leave while the frame is drawn: draw this frame's, kept alive.
+  static std::vector<std::shared_ptr<IRenderPass>> drawing;
+  drawing.assign(passes.begin(), passes.end());
+  for (const auto& pass : drawing) pass->Render(graphics);
+  drawing.clear();
 }
 
 void RenderPasses::Clear() { Passes().clear(); }

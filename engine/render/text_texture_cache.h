@@ -1,8 +1,11 @@
 #pragma once
 
 // Rendered text, kept for the frames that draw it again: one white texture per
-// (font, size, text), tinted when drawn. The least recently used go beyond the
-// capacity.
+// (font, size, text), tinted when drawn. It holds at most `capacity` texts and about
+// `budgetBytes` of textures (4 bytes a pixel, plus a little per text); past either the
+// least recently used go. A text that replaces one of its own size takes over that
+// one's texture, so a label whose number changes every frame keeps reusing a few
+// textures instead of making new ones.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -24,8 +27,10 @@ class TextTextureCache {
   };
 
   static constexpr std::size_t kDefaultCapacity = 512;
+  static constexpr std::size_t kDefaultBudgetBytes = 8u << 20;
 
-  explicit TextTextureCache(std::size_t capacity = kDefaultCapacity) : _capacity(capacity) {}
+  explicit TextTextureCache(std::size_t capacity = kDefaultCapacity, std::size_t budgetBytes = kDefaultBudgetBytes)
+      : _capacity(capacity), _budgetBytes(budgetBytes) {}
   ~TextTextureCache() { Clear(); }
   TextTextureCache(const TextTextureCache&) = delete;
   TextTextureCache& operator=(const TextTextureCache&) = delete;
@@ -33,12 +38,22 @@ class TextTextureCache {
   // `fontKey` names the face (see FontFace).
   const Entry& Get(SDL_Renderer* renderer, TTF_Font* face, const std::string& fontKey, const std::string& text);
   std::size_t Size() const { return _entries.size(); }
+  // What the kept texts cost, as counted against the budget.
+  std::size_t Bytes() const { return _bytes; }
   void Clear();
 
  private:
   using Item = std::pair<std::string, Entry>;
 
+  static std::size_t CostOf(const Item& item);
+  // Makes room for a text of `width` x `height` costing `cost`; returns the texture of
+  // an evicted text of that size for reuse, or nullptr.
+  SDL_Texture* MakeRoom(std::size_t cost, int width, int height);
+  Entry Render(SDL_Renderer* renderer, TTF_Font* face, const std::string& text, std::size_t keyCost);
+
   std::size_t _capacity;
+  std::size_t _budgetBytes;
+  std::size_t _bytes = 0;
   // Most recently used first.
   std::list<Item> _entries;
   std::unordered_map<std::string, std::list<Item>::iterator> _index;

@@ -9,7 +9,8 @@ void WorldRenderPass::Render(IGraphics& graphics) {
   const Camera* camera = Camera::GetMain();
   if (camera == nullptr) return;
   const Matrix4x4 worldToScreen = camera->GetWorldToScreenMatrix();
-  for (const SpriteRenderer* renderer : SpriteRenderer::InDrawOrder()) renderer->Render(graphics, worldToScreen);
+  const ScreenRect view{Vector2(0.0f), graphics.GetScreenSize()};
+  for (const SpriteRenderer* renderer : SpriteRenderer::InDrawOrder()) renderer->Render(graphics, worldToScreen, view);
 }
 
 }  // namespace Engine

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-Component::~Component() = default;
+Component::~Component() {
+  if (_gameObject != nullptr) _gameObject->ForgetLookups();
+}
 
 Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 const std::string& Component::GetName() const { return _gameObject->GetName(); }
@@ -16,8 +18,6 @@ void Component::SetEnabled(bool enabled) {
   _enabled = enabled;
   _gameObject->_world->OnEnabledChanged(*this);
 }
-
-bool Component::IsActiveAndEnabled() const { return _awake && _enabled && _gameObject->IsActiveInHierarchy(); }
 
 Coroutine Component::StartCoroutine(Routine routine) {
   return _gameObject->_world->Routines().Start(*this, std::move(routine));

@@ -12,32 +12,64 @@ GameObject::GameObject(std::string name, World& world, std::unique_ptr<Transform
 
 GameObject::~GameObject() = default;
 
-bool GameObject::IsActiveInHierarchy() const {
-  if (!_activeSelf) return false;
-  const Transform* parent = _transform->GetParent();
-  return parent == nullptr || parent->GetGameObject().IsActiveInHierarchy();
+bool GameObject::ActivityInHierarchy(bool& known) const {
+  if (_activityKnown && !_building) {
+    known = true;
+    return _activeInHierarchy;
+  }
+  const GameObject* parent = ParentObject();
+  bool parentKnown = true;
+  const bool parentActive = parent == nullptr || parent->ActivityInHierarchy(parentKnown);
+  known = parentKnown && !_building;
+  const bool active = _activeSelf && parentActive;
+  if (known) {
+    _activeInHierarchy = active;
+    _activityKnown = true;
+  }
+  return active;
+}
+
+void GameObject::RefreshActivity() {
+  const GameObject* parent = ParentObject();
+  bool parentKnown = true;
+  const bool parentActive = parent == nullptr || parent->ActivityInHierarchy(parentKnown);
+  RefreshActivityBelow(parentActive, parentKnown);
+}
+
+void GameObject::RefreshActivityBelow(bool parentActive, bool parentKnown) {
+  _activeInHierarchy = _activeSelf && parentActive;
+  _activityKnown = parentKnown && !_building;
+  for (Transform* child : _transform->Children()) {
+    child->GetGameObject().RefreshActivityBelow(_activeInHierarchy, _activityKnown);
+  }
 }
 
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   const bool wasActive = IsActiveInHierarchy();
   _activeSelf = active;
+  RefreshActivity();
   _world->OnActivityChanged(*this, wasActive);
 }
 
-bool GameObject::IsBeingDestroyed() const {
-  for (const Transform* node = _transform; node != nullptr; node = node->GetParent()) {
-    if (node->GetGameObject()._destroyRequested) return true;
-  }
-  return false;
+bool GameObject::CheckBeingDestroyed() const {
+  const GameObject* parent = ParentObject();
+  _beingDestroyed = _destroyRequested || (parent != nullptr && parent->IsBeingDestroyed());
+  _destroyCheckedAt = DestroyRequest::Generation();
+  return _beingDestroyed;
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* attached = component.get();
   attached->_gameObject = this;
   _components.push_back(std::move(component));
+  ForgetLookups();
   _world->OnComponentAdded(*attached);
   return attached;
+}
+
+void GameObject::ForgetLookups() {
+  for (const auto& lookup : _lookups) lookup->Stale = true;
 }
 
 std::vector<GameObject*> GameObject::ChildObjects() const {

@@ -3,6 +3,7 @@
 // A scene object: name, tag, layer, active flag, a Transform and components. Owned by
 // the World; its components are owned by it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,24 @@ namespace Engine {
 
 class Scene;
 class Transform;
+
+// The flag Destroy raises. Raising it (or moving an object to another parent) makes
+// every kept answer to IsBeingDestroyed stale, so the answer is kept between changes.
+class DestroyRequest {
+ public:
+  DestroyRequest& operator=(bool requested) {
+    _requested = requested;
+    ++s_generation;
+    return *this;
+  }
+  operator bool() const { return _requested; }  // NOLINT(google-explicit-constructor): reads as the flag
+  static std::uint64_t Generation() { return s_generation; }
+  static void Invalidate() { ++s_generation; }
+
+ private:
+  bool _requested = false;
+  static inline std::uint64_t s_generation = 0;
+};
 
 class GameObject final : public Object {
  public:
@@ -31,11 +50,16 @@ class GameObject final : public Object {
   Scene* GetScene() const { return _scene; }
 
   bool IsActiveSelf() const { return _activeSelf; }
-  bool IsActiveInHierarchy() const;
+  bool IsActiveInHierarchy() const {
+    bool known = false;
+    return _activityKnown && !_building ? _activeInHierarchy : ActivityInHierarchy(known);
+  }
   // Awakes, enables or disables the components of every object whose activity changes.
   void SetActive(bool active);
   // Destroy was called; the object goes at the end of the frame.
-  bool IsBeingDestroyed() const;
+  bool IsBeingDestroyed() const {
+    return _destroyCheckedAt == DestroyRequest::Generation() ? _beingDestroyed : CheckBeingDestroyed();
+  }
 
   // Adds a component; on a live object it is awake (and enabled) when this returns.
   template <class T>
@@ -47,10 +71,16 @@ class GameObject final : public Object {
   }
   Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 
+  // Typed lookups are kept per object until a component is added or removed, so a
+  // lookup made every frame costs no search.
   template <class T>
   T* GetComponent() const;
   template <class T>
   std::vector<T*> GetComponents() const;
+  // The components of type T in their order, without a copy. The list stays valid until
+  // a component is added to or removed from this object.
+  template <class T>
+  const std::vector<T*>& ComponentsOfType() const;
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
@@ -69,8 +99,32 @@ class GameObject final : public Object {
   friend class Transform;
   friend class Component;
 
+  // What one typed lookup found, tagged with its type; stale after a component change.
+  struct LookupBase {
+    explicit LookupBase(const void* type) : Type(type) {}
+    virtual ~LookupBase() = default;
+    const void* Type;
+    bool Stale = true;
+  };
+  template <class T>
+  struct Lookup final : LookupBase {
+    Lookup() : LookupBase(&kTypeTag<T>) {}
+    std::vector<T*> Matches;
+  };
+  template <class T>
+  static constexpr char kTypeTag = 0;
+
   GameObject(std::string name, World& world, std::unique_ptr<Transform> transform);
   Component* Attach(std::unique_ptr<Component> component);
+  void ForgetLookups();
+  // Activity in the hierarchy, and in `known` whether it may be kept: never for an
+  // object still being built (the builder sets its activity directly) or below one.
+  bool ActivityInHierarchy(bool& known) const;
+  // Works out again the kept activity of this object and everything below it, after its
+  // own activity or its parent changed.
+  void RefreshActivity();
+  void RefreshActivityBelow(bool parentActive, bool parentKnown);
+  bool CheckBeingDestroyed() const;
 
   std::string _name;
   std::string _tag = "Untagged";
@@ -78,29 +132,54 @@ class GameObject final : public Object {
   bool _activeSelf = true;
   // Still being built from a template: no steps run until the whole tree exists.
   bool _building = false;
-  bool _destroyRequested = false;
+  DestroyRequest _destroyRequested;
+  // IsBeingDestroyed as of DestroyRequest generation _destroyCheckedAt.
+  mutable bool _beingDestroyed = false;
+  mutable std::uint64_t _destroyCheckedAt = ~std::uint64_t{0};
+  // The kept activity in the hierarchy, valid while _activityKnown.
+  mutable bool _activeInHierarchy = false;
+  mutable bool _activityKnown = false;
   World* _world;
   std::size_t _storeIndex = 0;
   Scene* _scene = nullptr;
   Transform* _transform;
+  // Before the components: they forget lookups as they go.
+  mutable std::vector<std::unique_ptr<LookupBase>> _lookups;
   std::vector<std::unique_ptr<Component>> _components;
 };
 
 template <class T>
-T* GameObject::GetComponent() const {
-  for (const auto& component : _components) {
-    if (auto* match = dynamic_cast<T*>(component.get())) return match;
+const std::vector<T*>& GameObject::ComponentsOfType() const {
+  Lookup<T>* lookup = nullptr;
+  for (const auto& kept : _lookups) {
+    if (kept->Type == &kTypeTag<T>) {
+      lookup = static_cast<Lookup<T>*>(kept.get());
+      break;
+    }
   }
-  return nullptr;
+  if (lookup == nullptr) {
+    _lookups.push_back(std::make_unique<Lookup<T>>());
+    lookup = static_cast<Lookup<T>*>(_lookups.back().get());
+  }
+  if (lookup->Stale) {
+    lookup->Matches.clear();
+    for (const auto& component : _components) {
+      if (auto* match = dynamic_cast<T*>(component.get())) lookup->Matches.push_back(match);
+    }
+    lookup->Stale = false;
+  }
+  return lookup->Matches;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  const std::vector<T*>& matches = ComponentsOfType<T>();
+  return matches.empty() ? nullptr : matches.front();
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
-  std::vector<T*> matches;
-  for (const auto& component : _components) {
-    if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
-  }
-  return matches;
+  return ComponentsOfType<T>();
 }
 
 template <class T>
@@ -120,6 +199,8 @@ T* GameObject::GetComponentInParent() const {
   }
   return nullptr;
 }
+
+inline bool Component::IsActiveAndEnabled() const { return _awake && _enabled && _gameObject->IsActiveInHierarchy(); }
 
 template <class T>
 T* Component::GetComponent() const {

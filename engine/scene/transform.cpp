@@ -24,31 +24,59 @@ void Transform::SetLocalScale(const Vector3& scale) {
   MarkChanged();
 }
 
-Matrix4x4 Transform::GetLocalToWorldMatrix() const {
-  Matrix4x4 local = glm::translate(Matrix4x4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                    glm::scale(Matrix4x4(1.0f), _localScale);
-  return _parent ? _parent->GetLocalToWorldMatrix() * local : local;
+void Transform::UpdateWorld() const {
+  if (!_worldStale) return;
+  const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                          glm::scale(Matrix4x4(1.0f), _localScale);
+  if (_parent) {
+    _parent->UpdateWorld();
+    _localToWorld = _parent->_localToWorld * local;
+    _worldRotation = _parent->_worldRotation * _localRotation;
+    _lossyScale = _parent->_lossyScale * _localScale;
+  } else {
+    _localToWorld = local;
+    _worldRotation = _localRotation;
+    _lossyScale = _localScale;
+  }
+  _worldStale = false;
+  _inverseStale = true;
 }
 
-Matrix4x4 Transform::GetWorldToLocalMatrix() const { return glm::inverse(GetLocalToWorldMatrix()); }
+Matrix4x4 Transform::GetLocalToWorldMatrix() const {
+  UpdateWorld();
+  return _localToWorld;
+}
+
+const Matrix4x4& Transform::WorldToLocal() const {
+  UpdateWorld();
+  if (_inverseStale) {
+    _worldToLocal = glm::inverse(_localToWorld);
+    _inverseStale = false;
+  }
+  return _worldToLocal;
+}
+
+Matrix4x4 Transform::GetWorldToLocalMatrix() const { return WorldToLocal(); }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-  return Vector3(GetLocalToWorldMatrix() * Vector4(local, 1.0f));
+  UpdateWorld();
+  return Vector3(_localToWorld * Vector4(local, 1.0f));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-  return Vector3(GetWorldToLocalMatrix() * Vector4(world, 1.0f));
+  return Vector3(WorldToLocal() * Vector4(world, 1.0f));
 }
 
-Vector3 Transform::GetPosition() const {
-  return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
+Vector3 Transform::GetPosition() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(const Vector3& position) {
   SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::GetRotation() const { return _parent ? _parent->GetRotation() * _localRotation : _localRotation; }
+Quaternion Transform::GetRotation() const {
+  UpdateWorld();
+  return _worldRotation;
+}
 
 void Transform::SetRotation(const Quaternion& rotation) {
   SetLocalRotation(_parent ? glm::inverse(_parent->GetRotation()) * rotation : rotation);
@@ -59,7 +87,10 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
   SetRotation(rotation);
 }
 
-Vector3 Transform::GetLossyScale() const { return _parent ? _parent->GetLossyScale() * _localScale : _localScale; }
+Vector3 Transform::GetLossyScale() const {
+  UpdateWorld();
+  return _lossyScale;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent || parent == this || (parent != nullptr && parent->IsChildOf(*this))) return;
@@ -82,6 +113,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                           parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
   }
   MarkChanged();
+  GetGameObject().RefreshActivity();
+  DestroyRequest::Invalidate();
   World& world = *GetGameObject()._world;
   world.OnParentChanged(GetGameObject());
   // Under an inactive parent the subtree is inactive too, and the other way round.
@@ -118,6 +151,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::MarkChanged() {
   _hasChanged = true;
+  _worldStale = true;
   for (Transform* child : _children) child->MarkChanged();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
-// Position, rotation and scale of a scene object, relative to its parent.
+// Position, rotation and scale of a scene object, relative to its parent. The world
+// values (matrix, rotation, scale) are kept once worked out: a change to a transform
+// marks its whole subtree stale, and each stale transform works them out again from its
+// parent's on the next read, so a read costs the same at any depth.
 
 #include <string_view>
 #include <vector>
@@ -10,9 +13,15 @@
 
 namespace Engine {
 
+class RectTransform;
+
 class Transform : public Component {
  public:
   Transform() = default;
+
+  // This transform as a UI rectangle, or nullptr for a plain one: a typed look without a cast.
+  virtual RectTransform* AsRectTransform() { return nullptr; }
+  virtual const RectTransform* AsRectTransform() const { return nullptr; }
 
   Vector3 GetLocalPosition() const { return _localPosition; }
   void SetLocalPosition(const Vector3& position);
@@ -54,6 +63,9 @@ class Transform : public Component {
  private:
   friend class World;
   void MarkChanged();
+  // Brings the world values up to date with the parent's; a no-op while they are.
+  void UpdateWorld() const;
+  const Matrix4x4& WorldToLocal() const;
 
   Vector3 _localPosition{0.0f};
   Quaternion _localRotation = IdentityRotation();
@@ -61,6 +73,15 @@ class Transform : public Component {
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   bool _hasChanged = true;
+
+  // The world values and whether they are stale. A stale transform's descendants are
+  // stale too, so a fresh one always has fresh ancestors.
+  mutable Matrix4x4 _localToWorld{1.0f};
+  mutable Matrix4x4 _worldToLocal{1.0f};
+  mutable Quaternion _worldRotation = IdentityRotation();
+  mutable Vector3 _lossyScale{1.0f};
+  mutable bool _worldStale = true;
+  mutable bool _inverseStale = false;
 };
 
 }  // namespace Engine

@@ -6,13 +6,13 @@
 
 #include "engine/console/console.h"
 #include "engine/render/render_pass.h"
+#include "engine/render/screen.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_controller.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/render/screen.h"
 
 namespace Engine {
 
@@ -47,22 +47,15 @@ struct NodeState {
   bool Clips = false;
 };
 
-template <class T>
-std::vector<T*> RunningComponents(const GameObject& object) {
-  std::vector<T*> running;
-  for (T* component : object.GetComponents<T>()) {
-    if (component->IsActiveAndEnabled()) running.push_back(component);
-  }
-  return running;
-}
-
 NodeState Enter(const GameObject& object, NodeState state) {
   state.Clips = false;
-  for (const CanvasGroup* group : RunningComponents<CanvasGroup>(object)) {
+  for (const CanvasGroup* group : object.ComponentsOfType<CanvasGroup>()) {
+    if (!group->IsActiveAndEnabled()) continue;
     state.Alpha *= group->GetAlpha();
     state.BlocksRaycasts = state.BlocksRaycasts && group->GetBlocksRaycasts();
   }
-  for (const RectMask* mask : RunningComponents<RectMask>(object)) {
+  for (const RectMask* mask : object.ComponentsOfType<RectMask>()) {
+    if (!mask->IsActiveAndEnabled()) continue;
     const ScreenRect clip = mask->GetClipRect();
     state.Clip = state.Clip ? state.Clip->Intersect(clip) : clip;
     state.Clips = true;
@@ -73,9 +66,10 @@ NodeState Enter(const GameObject& object, NodeState state) {
 void LayOut(GameObject& object) {
   if (!object.IsActiveSelf()) return;
   for (Transform* child : object.GetTransform().Children()) LayOut(child->GetGameObject());
-  for (const auto& component : object.Components()) {
-    auto* controller = dynamic_cast<ILayoutController*>(component.get());
-    if (controller != nullptr && component->IsActiveAndEnabled()) controller->UpdateLayout();
+  // By index, looked up afresh: a layout step may add components.
+  for (std::size_t i = 0; i < object.ComponentsOfType<LayoutController>().size(); ++i) {
+    LayoutController* controller = object.ComponentsOfType<LayoutController>()[i];
+    if (controller->IsActiveAndEnabled()) controller->UpdateLayout();
   }
 }
 
@@ -84,7 +78,9 @@ void Draw(const GameObject& object, const NodeState& outer, IGraphics& graphics)
   const NodeState state = Enter(object, outer);
   if (state.Clips) graphics.PushClip(*state.Clip);
   if (state.Alpha > 0) {
-    for (const Graphic* graphic : RunningComponents<Graphic>(object)) graphic->Draw(graphics, state.Alpha);
+    for (const Graphic* graphic : object.ComponentsOfType<Graphic>()) {
+      if (graphic->IsActiveAndEnabled()) graphic->Draw(graphics, state.Alpha);
+    }
   }
   for (const Transform* child : object.GetTransform().Children()) Draw(child->GetGameObject(), state, graphics);
   if (state.Clips) graphics.PopClip();
@@ -95,7 +91,8 @@ void Raycast(const GameObject& object, const NodeState& outer, const Vector2& po
   const NodeState state = Enter(object, outer);
   if (state.Clip && !state.Clip->Contains(point)) return;
   if (state.BlocksRaycasts) {
-    for (Graphic* graphic : RunningComponents<Graphic>(object)) {
+    for (Graphic* graphic : object.ComponentsOfType<Graphic>()) {
+      if (!graphic->IsActiveAndEnabled()) continue;
       const RectTransform* rect = graphic->GetRectTransform();
       const bool hit = graphic->IsRaycastTarget() && rect != nullptr && rect->GetScreenRect().Contains(point);
       if (hit) hits.push_back(graphic);
@@ -125,7 +122,7 @@ bool Canvas::IsRendering() const {
 }
 
 void Canvas::Awake() {
-  if (dynamic_cast<RectTransform*>(&GetTransform()) != nullptr) return;
+  if (GetTransform().AsRectTransform() != nullptr) return;
   Console::LogError("Canvas on '" + GetName() + "' needs \"transform\": {\"$type\": \"RectTransform\"}");
 }
 

@@ -8,7 +8,7 @@ ENGINE_COMPONENT(CanvasGroup)
 
 bool CanvasGroup::AllowInteraction(const GameObject& object) {
   for (const GameObject* node = &object; node != nullptr; node = node->ParentObject()) {
-    for (const CanvasGroup* group : node->GetComponents<CanvasGroup>()) {
+    for (const CanvasGroup* group : node->ComponentsOfType<CanvasGroup>()) {
       if (group->IsActiveAndEnabled() && !group->_interactable) return false;
     }
   }

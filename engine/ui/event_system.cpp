@@ -50,6 +50,8 @@ void EventSystem::OnDisable() {
   // A press in progress ends here, without a click.
   if (_pressing) CancelPress({Input::GetPointerPosition(), Vector2(0.0f), _pressPosition, Vector2(0.0f)});
   _pointerOverUi = false;
+  _hasRaycast = false;
+  _over = {};
   _pressing = _dragging = false;
   _dragTarget = {};
 }
@@ -63,8 +65,16 @@ std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPoint) {
 
 void EventSystem::Process() {
   const Vector2 position = Input::GetPointerPosition();
-  const auto hits = RaycastAll(position);
-  GameObject* over = hits.empty() ? nullptr : &hits.front()->GetGameObject();
+  const bool pointerEvent =
+      Input::GetPrimaryPointerDown() || Input::GetPrimaryPointerUp() || Input::GetScrollDelta() != Vector2(0.0f);
+  // What lies under a pointer that neither moved nor did anything is what lay there.
+  if (!_hasRaycast || pointerEvent || position != _raycastPosition) {
+    const auto hits = RaycastAll(position);
+    _over = hits.empty() ? nullptr : &hits.front()->GetGameObject();
+    _raycastPosition = position;
+    _hasRaycast = true;
+  }
+  GameObject* over = _over.Get();
   _pointerOverUi = over != nullptr;
 
   const Ref<EventSystem> alive(this);

@@ -7,8 +7,9 @@
 // Each frame, before any component's Update (UiModule runs it at the start of the frame,
 // after the window module has read input), it finds the graphics under the pointer and
 // delivers presses, releases, clicks, drags and the mouse wheel to the handlers there
-// (see pointer_handlers.h). A press that lands on the UI makes IsPointerOverGameObject()
-// true in that same frame, so the game can leave it alone:
+// (see pointer_handlers.h). It looks again only when the pointer moved, went down or up,
+// or scrolled: in between, what lay under it stays the answer. A press that lands on the UI makes
+// IsPointerOverGameObject() true in that same frame, so the game can leave it alone:
 //
 //   auto* events = Engine::EventSystem::GetCurrent();
 //   if (Engine::Input::GetPrimaryPointerDown() && !(events && events->IsPointerOverGameObject())) Throw();
@@ -32,7 +33,7 @@ class EventSystem final : public Component {
   float GetDragThreshold() const { return _dragThreshold; }
   void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
 
-  // The pointer is over a graphic that takes raycasts, as of this frame.
+  // The pointer is over a graphic that takes raycasts, as of its last move or press.
   bool IsPointerOverGameObject() const { return _pointerOverUi; }
 
   // The graphics under `screenPoint` that take raycasts, topmost first: the highest
@@ -55,6 +56,10 @@ class EventSystem final : public Component {
 
   float _dragThreshold = 10.0f;
   bool _pointerOverUi = false;
+  // The last raycast: where, and the topmost object it hit.
+  bool _hasRaycast = false;
+  Vector2 _raycastPosition{0.0f};
+  Ref<GameObject> _over;
   bool _pressing = false;
   bool _dragging = false;
   bool _eligibleForClick = false;

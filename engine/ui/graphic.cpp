@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+RectTransform* Graphic::GetRectTransform() const { return GetTransform().AsRectTransform(); }
 
 void Graphic::Awake() {
   if (GetRectTransform() != nullptr) return;

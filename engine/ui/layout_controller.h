@@ -4,12 +4,16 @@
 // scroll views, safe areas. The canvas runs them children first, so a parent sees its
 // children's final sizes.
 
+#include "engine/scene/component.h"
+
 namespace Engine {
 
-class ILayoutController {
+class LayoutController : public Component {
  public:
-  virtual ~ILayoutController() = default;
   virtual void UpdateLayout() = 0;
+
+ protected:
+  LayoutController() = default;
 };
 
 }  // namespace Engine

@@ -8,7 +8,7 @@ namespace Engine {
 ENGINE_COMPONENT(RectMask)
 
 ScreenRect RectMask::GetClipRect() const {
-  const auto* rect = dynamic_cast<const RectTransform*>(&GetTransform());
+  const RectTransform* rect = GetTransform().AsRectTransform();
   return rect ? rect->GetScreenRect() : ScreenRect{};
 }
 

@@ -1,22 +1,23 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/render/screen.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/canvas.h"
-#include "engine/render/screen.h"
 
 namespace Engine {
 
 ENGINE_COMPONENT(RectTransform)
 
 RectTransform::Frame RectTransform::GetParentFrame() const {
-  if (const auto* parent = dynamic_cast<const RectTransform*>(GetParent())) return parent->GetFrame();
+  const Transform* parent = GetParent();
+  if (const RectTransform* rect = parent ? parent->AsRectTransform() : nullptr) return rect->GetFrame();
   return {Vector2(0.0f), Screen::GetSize()};
 }
 
 RectTransform::Frame RectTransform::GetFrame() const {
   // A canvas with no rectangle above it covers the whole screen, in canvas units.
   const auto* canvas = GetGameObject().GetComponent<Canvas>();
-  if (canvas != nullptr && dynamic_cast<const RectTransform*>(GetParent()) == nullptr) {
+  if (canvas != nullptr && (GetParent() == nullptr || GetParent()->AsRectTransform() == nullptr)) {
     const float scale = canvas->GetScaleFactor();
     return {Vector2(0.0f), Screen::GetSize() / scale, Vector2(0.0f), Vector2(scale)};
   }

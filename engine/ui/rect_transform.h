@@ -27,6 +27,9 @@ enum class RectAxis { Horizontal = 0, Vertical = 1 };
 
 class RectTransform : public Transform {
  public:
+  RectTransform* AsRectTransform() override { return this; }
+  const RectTransform* AsRectTransform() const override { return this; }
+
   Vector2 GetAnchorMin() const { return _anchorMin; }
   void SetAnchorMin(const Vector2& anchor) { _anchorMin = anchor; }
   Vector2 GetAnchorMax() const { return _anchorMax; }

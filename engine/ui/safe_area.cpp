@@ -1,16 +1,17 @@
 #include "engine/ui/safe_area.h"
 
+#include "engine/render/screen.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/render/screen.h"
 
 namespace Engine {
 
 ENGINE_COMPONENT(SafeArea)
 
 void SafeArea::UpdateLayout() {
-  auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
-  const auto* parent = rect ? dynamic_cast<const RectTransform*>(rect->GetParent()) : nullptr;
+  RectTransform* rect = GetTransform().AsRectTransform();
+  const Transform* above = rect ? rect->GetParent() : nullptr;
+  const RectTransform* parent = above ? above->AsRectTransform() : nullptr;
   if (parent == nullptr) return;
   const ScreenRect area = parent->GetScreenRect();
   if (area.Size.x <= 0 || area.Size.y <= 0) return;

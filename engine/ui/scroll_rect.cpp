@@ -12,7 +12,7 @@ void ScrollRect::Awake() { EnsureMask(); }
 
 RectTransform* ScrollRect::GetViewport() const {
   if (RectTransform* viewport = _viewport.Get()) return viewport;
-  return dynamic_cast<RectTransform*>(&GetTransform());
+  return GetTransform().AsRectTransform();
 }
 
 void ScrollRect::SetViewport(RectTransform* viewport) {

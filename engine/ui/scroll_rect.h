@@ -13,7 +13,6 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
-#include "engine/scene/component.h"
 #include "engine/ui/layout_controller.h"
 #include "engine/ui/pointer_handlers.h"
 
@@ -21,7 +20,7 @@ namespace Engine {
 
 class RectTransform;
 
-class ScrollRect final : public Component, public IDragHandler, public IScrollHandler, public ILayoutController {
+class ScrollRect final : public LayoutController, public IDragHandler, public IScrollHandler {
  public:
   RectTransform* GetContent() const { return _content.Get(); }
   void SetContent(RectTransform* content) { _content = content; }

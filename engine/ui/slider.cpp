@@ -54,8 +54,9 @@ void Slider::UpdateFill() const {
 void Slider::FollowPointer(const Vector2& position) {
   if (!IsInteractable()) return;
   const RectTransform* fill = _fillRect.Get();
-  const auto* area = fill ? dynamic_cast<const RectTransform*>(fill->GetParent()) : nullptr;
-  if (area == nullptr) area = dynamic_cast<const RectTransform*>(&GetTransform());
+  const Transform* fillArea = fill ? fill->GetParent() : nullptr;
+  const RectTransform* area = fillArea ? fillArea->AsRectTransform() : nullptr;
+  if (area == nullptr) area = GetTransform().AsRectTransform();
   if (area == nullptr) return;
   const ScreenRect rect = area->GetScreenRect();
   if (rect.Size.x <= 0) return;

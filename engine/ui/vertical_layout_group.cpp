@@ -49,7 +49,7 @@ float VerticalLayoutGroup::ChildHeight(const RectTransform& child) const {
 }
 
 void VerticalLayoutGroup::UpdateLayout() {
-  auto* own = dynamic_cast<RectTransform*>(&GetTransform());
+  RectTransform* own = GetTransform().AsRectTransform();
   if (own == nullptr) return;
   struct Entry {
     RectTransform* Rect;
@@ -57,7 +57,7 @@ void VerticalLayoutGroup::UpdateLayout() {
   };
   std::vector<Entry> entries;
   for (Transform* child : own->Children()) {
-    auto* rect = dynamic_cast<RectTransform*>(child);
+    RectTransform* rect = child->AsRectTransform();
     if (rect == nullptr || !rect->GetGameObject().IsActiveSelf()) continue;
     PlaceHorizontally(*rect);
     entries.push_back({rect, ChildHeight(*rect)});

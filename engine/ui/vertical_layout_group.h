@@ -15,7 +15,6 @@
 
 #include "engine/core/fields.h"
 #include "engine/render/graphics.h"
-#include "engine/scene/component.h"
 #include "engine/ui/layout_controller.h"
 #include "engine/ui/rect_offset.h"
 
@@ -23,7 +22,7 @@ namespace Engine {
 
 class RectTransform;
 
-class VerticalLayoutGroup final : public Component, public ILayoutController {
+class VerticalLayoutGroup final : public LayoutController {
  public:
   const RectOffset& GetPadding() const { return _padding; }
   void SetPadding(const RectOffset& padding) { _padding = padding; }

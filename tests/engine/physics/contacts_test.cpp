@@ -100,6 +100,74 @@ INSTANTIATE_TEST_SUITE_P(Walks, KinematicWalkerTest,
                                            WalkCase{"BombDroppedOnTop", {0, -9.81f}, {0.2f, 3, 0}, {0.5f, 0}}),
                          CaseName());
 
+TEST_F(ContactTest, AWalkerWithNothingToPushSleepsYetMeetsWhatItWalksInto) {
+  Physics().SetGravity({0, 0});
+  GameObject* walker = Spawn(R"({"name": "Walker", "components": [
+    {"$type": "Rigidbody2D", "BodyType": "Kinematic"}, {"$type": "BoxCollider2D"},
+    {"$type": "TransformWalker", "Velocity": [2, 0]}, {"$type": "CollisionRecorder"}]})");
+  GameObject* gate = Spawn(R"({"name": "Gate", "transform": {"position": [4, 0, 0]}, "components": [
+    {"$type": "BoxCollider2D", "IsTrigger": true}, {"$type": "CollisionRecorder"}]})");
+  GameObject* ball = Spawn(R"({"name": "Ball", "transform": {"position": [8, 0, 0]}, "components": [
+    {"$type": "Rigidbody2D"}, {"$type": "CircleCollider2D", "Radius": 0.25}, {"$type": "CollisionRecorder"}]})");
+
+  App().Advance(1.0);
+  EXPECT_TRUE(walker->GetComponent<Rigidbody2D>()->IsSleeping());
+  EXPECT_TRUE(ball->GetComponent<Rigidbody2D>()->IsSleeping());
+  App().Advance(1.2);
+  // The gate heard the walker come in at its walking speed (see KinematicWalkerTest).
+  ASSERT_EQ(Recorder(gate).Others(), std::vector<std::string>{"Walker"});
+  EXPECT_GT(Recorder(gate).Heard[0].RelativeVelocity.x, 0.8f * 2);
+  EXPECT_LT(Recorder(gate).Heard[0].RelativeVelocity.x, 1.7f * 2);
+  App().Advance(3.0);
+  // The ball it reached was woken, touched and pushed ahead.
+  ASSERT_EQ(Recorder(ball).Others(), std::vector<std::string>{"Walker"});
+  EXPECT_GT(Recorder(ball).Heard[0].RelativeVelocity.x, 0.8f * 2);
+  EXPECT_EQ(Recorder(walker).Others(), (std::vector<std::string>{"Gate", "Ball"}));
+  EXPECT_GT(PositionOf(ball).x, PositionOf(walker).x + 0.7f);
+}
+
+struct TunnelCase {
+  const char* Name;
+  const char* Detection;
+  bool PassesThrough;
+  friend void PrintTo(const TunnelCase& tested, std::ostream* out) { *out << tested.Name; }
+};
+
+class CollisionDetectionTest : public ContactTest, public ::testing::WithParamInterface<TunnelCase> {};
+
+TEST_P(CollisionDetectionTest, OnlyContinuousDetectionStopsAFastSmallBodyAtAThinWall) {
+  Physics().SetGravity({0, 0});
+  GameObject* wall = Spawn(R"({"name": "Wall", "transform": {"position": [1, 0, 0]}, "components": [
+    {"$type": "BoxCollider2D", "Size": [0.1, 4]}, {"$type": "CollisionRecorder"}]})");
+  // Two metres a step: past the wall in one step, never overlapping it.
+  GameObject* shot =
+      Spawn(std::string(R"({"name": "Shot", "components": [{"$type": "Rigidbody2D", "LinearVelocity": [100, 0], )") +
+            GetParam().Detection + R"(}, {"$type": "CircleCollider2D", "Radius": 0.05}]})");
+  App().Advance(0.2);
+  EXPECT_EQ(PositionOf(shot).x > 1, GetParam().PassesThrough);
+  EXPECT_EQ(Recorder(wall).Heard.empty(), GetParam().PassesThrough);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CollisionDetectionTest,
+                         ::testing::Values(TunnelCase{"Discrete", R"("CollisionDetection": "Discrete")", true},
+                                           TunnelCase{"ByDefault", R"("Mass": 1)", true},
+                                           TunnelCase{"Continuous", R"("CollisionDetection": "Continuous")", false}),
+                         CaseName());
+
+TEST_F(ContactTest, ContinuousDetectionSetAtRunTimeReachesTheLiveBody) {
+  Physics().SetGravity({0, 0});
+  Spawn(
+      R"({"name": "Wall", "transform": {"position": [1, 0, 0]}, "components": [{"$type": "BoxCollider2D", "Size": [0.1, 4]}]})");
+  GameObject* shot = Spawn(
+      R"({"name": "Shot", "components": [{"$type": "Rigidbody2D"}, {"$type": "CircleCollider2D", "Radius": 0.05}]})");
+  auto* body = shot->GetComponent<Rigidbody2D>();
+  body->SetCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
+  body->SetVelocity({100, 0});
+  App().Advance(0.2);
+  EXPECT_LT(PositionOf(shot).x, 1);
+  EXPECT_EQ(body->GetCollisionDetectionMode(), CollisionDetectionMode2D::Continuous);
+}
+
 struct ExplosionCase {
   const char* Name;
   const char* Components;

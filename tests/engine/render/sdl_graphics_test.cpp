@@ -122,27 +122,91 @@ TEST_F(SdlGraphicsTest, TexturesOfAnotherBackendAreNotDrawn) {
   EXPECT_TRUE(Captured().Contains("another backend"));
 }
 
-TEST(TextTextureCache, KeepsTheMostRecentlyUsedWithinItsCapacity) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  const auto font = Font::GetDefault();
-  ASSERT_NE(font, nullptr);
-  TTF_Font* face = font->GetFace(20);
-  {
-    TextTextureCache cache(2);
-    SDL_Texture* first = cache.Get(renderer, face, "f", "first").Texture;
-    ASSERT_NE(first, nullptr);
-    cache.Get(renderer, face, "f", "second");
-    EXPECT_EQ(cache.Get(renderer, face, "f", "first").Texture, first);
-    cache.Get(renderer, face, "f", "third");
-    EXPECT_EQ(cache.Size(), 2u);
-    // "second" was the least recently used; "first" stayed.
-    EXPECT_EQ(cache.Get(renderer, face, "f", "first").Texture, first);
-    // The same text in another face is another texture.
-    EXPECT_NE(cache.Get(renderer, face, "g", "first").Texture, first);
+// SDL's software renderer on an image in memory, and the default font at 20 px.
+class TextTextureCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 128, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    font = Font::GetDefault();
+    ASSERT_NE(font, nullptr);
+    face = font->GetFace(20);
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  void TearDown() override {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::shared_ptr<Font> font;
+  TTF_Font* face = nullptr;
+};
+
+TEST_F(TextTextureCacheTest, KeepsTheMostRecentlyUsedWithinItsCapacity) {
+  TextTextureCache cache(2);
+  SDL_Texture* first = cache.Get(renderer, face, "f", "first").Texture;
+  ASSERT_NE(first, nullptr);
+  cache.Get(renderer, face, "f", "second");
+  EXPECT_EQ(cache.Get(renderer, face, "f", "first").Texture, first);
+  cache.Get(renderer, face, "f", "third");
+  EXPECT_EQ(cache.Size(), 2u);
+  // "second" was the least recently used; "first" stayed.
+  EXPECT_EQ(cache.Get(renderer, face, "f", "first").Texture, first);
+  // The same text in another face is another texture.
+  EXPECT_NE(cache.Get(renderer, face, "g", "first").Texture, first);
+}
+
+// The pixels a texture leaves on a black software target of its size.
+std::vector<std::uint32_t> PixelsOf(SDL_Renderer* renderer, SDL_Surface* target, SDL_Texture* texture) {
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  const SDL_Rect place{0, 0, width, height};
+  SDL_RenderCopy(renderer, texture, nullptr, &place);
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < height; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(target->pixels) + y * target->pitch);
+    pixels.insert(pixels.end(), row, row + width);
+  }
+  return pixels;
+}
+
+TEST_F(TextTextureCacheTest, ANumberChangingEveryFrameStaysWithinTheByteBudgetOnReusedTextures) {
+  TextTextureCache probe;
+  probe.Get(renderer, face, "f", "100");
+  const std::size_t oneNumber = probe.Bytes();
+  ASSERT_GT(oneNumber, 0u);
+  const std::size_t budget = 3 * oneNumber + oneNumber / 2;
+  TextTextureCache cache(TextTextureCache::kDefaultCapacity, budget);
+  // Three-digit numbers in this font all have one size: each new one can take over the
+  // oldest one's texture. A texture seen for the first time gets a mark.
+  static int mark = 0;
+  int madeTextures = 0;
+  SDL_Texture* last = nullptr;
+  for (int number = 100; number < 400; ++number) {
+    last = cache.Get(renderer, face, "f", std::to_string(number)).Texture;
+    ASSERT_NE(last, nullptr);
+    if (SDL_GetTextureUserData(last) == nullptr) {
+      ++madeTextures;
+      SDL_SetTextureUserData(last, &mark);
+    }
+    EXPECT_LE(cache.Bytes(), budget) << number;
+  }
+  EXPECT_EQ(cache.Size(), 3u);
+  EXPECT_EQ(madeTextures, 3);
+  EXPECT_EQ(cache.Get(renderer, face, "f", "399").Texture, last);
+  // A taken-over texture shows its new text, as a new one would.
+  EXPECT_EQ(PixelsOf(renderer, surface, last),
+            PixelsOf(renderer, surface, probe.Get(renderer, face, "f", "399").Texture));
+  // A text bigger than the whole budget is still drawn, and is all that stays.
+  EXPECT_NE(cache.Get(renderer, face, "f", "a much longer line than the budget holds").Texture, nullptr);
+  EXPECT_EQ(cache.Size(), 1u);
+  cache.Clear();
+  EXPECT_EQ(cache.Bytes(), 0u);
 }
 
 // Images are sampled as the quality level in force says when they are loaded; a change

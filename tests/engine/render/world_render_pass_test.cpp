@@ -62,6 +62,62 @@ TEST_F(WorldRenderPassTest, SpritesDrawBySortingOrderThenCreationOrder) {
   EXPECT_EQ(_graphics->FramesEnded(), 1);
 }
 
+TEST_F(WorldRenderPassTest, ChangedOrdersAndSpritesThatJoinDrawInOrderFromTheNextFrame) {
+  SpriteRenderer& first = AddSprite(0);
+  first.SetColor({0.10f, 1, 1, 1});
+  SpriteRenderer& second = AddSprite(1);
+  second.SetColor({0.20f, 1, 1, 1});
+  const auto drawnInFrame = [&] {
+    App().RunFrame();
+    return DrawnInOrder();
+  };
+  EXPECT_EQ(drawnInFrame(), (std::vector<long>{10, 20}));
+  first.SetSortingOrder(2);
+  EXPECT_EQ(drawnInFrame(), (std::vector<long>{20, 10}));
+  AddSprite(1).SetColor({0.30f, 1, 1, 1});
+  EXPECT_EQ(drawnInFrame(), (std::vector<long>{20, 30, 10}));
+  second.SetEnabled(false);
+  EXPECT_EQ(drawnInFrame(), (std::vector<long>{30, 10}));
+  // Back in, it takes its place by creation order again.
+  second.SetEnabled(true);
+  EXPECT_EQ(drawnInFrame(), (std::vector<long>{20, 30, 10}));
+  first.SetSortingOrder(1);
+  EXPECT_EQ(drawnInFrame(), (std::vector<long>{10, 20, 30}));
+}
+
+struct CullCase {
+  const char* Name;
+  Vector3 Position;
+  float AngleZ;
+  Vector3 CameraPosition;
+  bool Drawn;
+};
+
+class CullingTest : public WorldRenderPassTest, public ::testing::WithParamInterface<CullCase> {};
+
+// The screen shows x and y from -5 to 5; the sprite is 2 x 1 units about its middle.
+TEST_P(CullingTest, OnlySpritesReachingIntoTheScreenAreDrawn) {
+  AddSprite(0, GetParam().Position).GetTransform().SetRotation(RotationZ(GetParam().AngleZ));
+  _camera->GetTransform().SetPosition(GetParam().CameraPosition);
+  App().RunFrame();
+  EXPECT_EQ(_graphics->Quads().size(), GetParam().Drawn ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CullingTest,
+                         ::testing::Values(CullCase{"Centre", {0, 0, 0}, 0, {0, 0, -10}, true},
+                                           CullCase{"OverlapsTheRightEdge", {5.9f, 0, 0}, 0, {0, 0, -10}, true},
+                                           CullCase{"JustPastTheRightEdge", {6.1f, 0, 0}, 0, {0, 0, -10}, false},
+                                           CullCase{"JustPastTheLeftEdge", {-6.1f, 0, 0}, 0, {0, 0, -10}, false},
+                                           CullCase{"OverlapsTheTopEdge", {0, 5.4f, 0}, 0, {0, 0, -10}, true},
+                                           CullCase{"JustAboveTheTopEdge", {0, 5.6f, 0}, 0, {0, 0, -10}, false},
+                                           CullCase{"JustBelowTheBottomEdge", {0, -5.6f, 0}, 0, {0, 0, -10}, false},
+                                           // Turned upright it is only 1 unit wide: the same place is outside.
+                                           CullCase{"TurnedAwayFromTheEdge", {5.8f, 0, 0}, 90, {0, 0, -10}, false},
+                                           CullCase{"TurnedIntoTheEdge", {0, 5.8f, 0}, 90, {0, 0, -10}, true},
+                                           CullCase{"WhereTheCameraLooks", {20, 0, 0}, 0, {20, 0, -10}, true},
+                                           CullCase{"WhereTheCameraLooksNoMore", {0, 0, 0}, 0, {20, 0, -10}, false}),
+                         [](const auto& testCase) { return std::string(testCase.param.Name); });
+
 TEST_F(WorldRenderPassTest, DisabledAndInactiveSpritesAreNotDrawn) {
   AddSprite(0).SetColor({0.7f, 1, 1, 1});
   SpriteRenderer& disabled = AddSprite(0);

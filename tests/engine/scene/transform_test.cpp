@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -256,6 +258,111 @@ TEST_F(TransformTest, ReparentingIntoOrOutOfAnInactiveParentDisablesOrEnables) {
   EXPECT_TRUE(sleeperLog->Steps.empty());
   sleeper.SetParent(&shown);
   EXPECT_EQ(sleeperLog->Steps, (std::vector<std::string>{"Awake", "OnEnable"}));
+}
+
+// The world matrix worked out afresh from the local values up the chain.
+Matrix4x4 ComposedFromLocals(const Transform& transform) {
+  Matrix4x4 world(1.0f);
+  for (const Transform* node = &transform; node != nullptr; node = node->GetParent()) {
+    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), node->GetLocalPosition()) *
+                            glm::mat4_cast(node->GetLocalRotation()) *
+                            glm::scale(Matrix4x4(1.0f), node->GetLocalScale());
+    world = local * world;
+  }
+  return world;
+}
+
+struct AboveChangeCase {
+  std::string Name;
+  void (*Change)(Transform& grandparent, Transform& parent, Transform& elsewhere);
+  friend void PrintTo(const AboveChangeCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class WorldValuesTest : public TransformTest, public ::testing::WithParamInterface<AboveChangeCase> {};
+
+TEST_P(WorldValuesTest, FollowEveryChangeAboveOnceTheyWereRead) {
+  Transform& grandparent = Make("Grandparent");
+  grandparent.SetLocalPosition({1, 2, 0});
+  Transform& parent = MakeTurnedParent();
+  parent.SetParent(&grandparent, false);
+  Transform& child = Make("Child", &parent);
+  child.SetLocalPosition({1, 1, 0});
+  Transform& elsewhere = Make("Elsewhere");
+  elsewhere.SetLocalPosition({-4, 0, 0});
+  elsewhere.SetLocalRotation(RotationZ(-60));
+  // Read first, so that the values are kept when the change comes.
+  (void)child.GetLocalToWorldMatrix();
+  (void)child.GetWorldToLocalMatrix();
+
+  GetParam().Change(grandparent, parent, elsewhere);
+
+  const Matrix4x4 expected = ComposedFromLocals(child);
+  ExpectNear(child.GetPosition(), Vector3(expected[3]));
+  ExpectNear(child.TransformPoint({0, 1, 0}), Vector3(expected * Vector4(0, 1, 0, 1)));
+  ExpectNear(child.InverseTransformPoint(Vector3(expected * Vector4(2, 0, 0, 1))), {2, 0, 0});
+  ExpectNear(child.GetLossyScale(), parent.GetLossyScale() * child.GetLocalScale());
+  EXPECT_NEAR(AngleZ(child.GetRotation()), AngleZ(parent.GetRotation() * child.GetLocalRotation()), kTolerance);
+  for (int column = 0; column < 4; ++column)
+    ExpectNear(Vector3(child.GetLocalToWorldMatrix()[column]), Vector3(expected[column]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, WorldValuesTest,
+    ::testing::Values(AboveChangeCase{"GrandparentMoves",
+                                      [](Transform& g, Transform&, Transform&) {
+                                        g.SetLocalPosition({-3, 7, 1});
+                                      }},
+                      AboveChangeCase{"GrandparentTurns",
+                                      [](Transform& g, Transform&, Transform&) { g.SetLocalRotation(RotationZ(33)); }},
+                      AboveChangeCase{"GrandparentGrows",
+                                      [](Transform& g, Transform&, Transform&) {
+                                        g.SetLocalScale({3, 0.5f, 1});
+                                      }},
+                      AboveChangeCase{"ParentPlacedInTheWorld",
+                                      [](Transform&, Transform& p, Transform&) {
+                                        p.SetPositionAndRotation({5, 5, 0}, RotationZ(-20));
+                                      }},
+                      AboveChangeCase{"ParentMovesToAnotherKeepingItsLocalValues",
+                                      [](Transform&, Transform& p, Transform& e) { p.SetParent(&e, false); }},
+                      AboveChangeCase{"ParentMovesToAnotherKeepingItsPlace",
+                                      [](Transform&, Transform& p, Transform& e) { p.SetParent(&e, true); }},
+                      AboveChangeCase{"ParentLeavesForTheRoot",
+                                      [](Transform&, Transform& p, Transform&) { p.SetParent(nullptr, false); }}),
+    [](const auto& testCase) { return testCase.param.Name; });
+
+TEST_F(TransformTest, ActivityInTheHierarchyFollowsEveryChangeAbove) {
+  Transform& top = Make("Top");
+  Transform& middle = Make("Middle", &top);
+  Transform& bottom = Make("Bottom", &middle);
+  Transform& hidden = Make("Hidden");
+  hidden.GetGameObject().SetActive(false);
+  auto* log = bottom.GetGameObject().AddComponent<EnableLog>();
+  GameObject* chain[] = {&top.GetGameObject(), &middle.GetGameObject(), &bottom.GetGameObject()};
+  const auto activity = [&] {
+    std::vector<bool> active;
+    for (const GameObject* object : chain) active.push_back(object->IsActiveInHierarchy());
+    return active;
+  };
+  const struct {
+    const char* Step;
+    std::function<void()> Change;
+    std::vector<bool> Active;
+  } steps[] = {
+      {"top off", [&] { top.GetGameObject().SetActive(false); }, {false, false, false}},
+      {"middle off too", [&] { middle.GetGameObject().SetActive(false); }, {false, false, false}},
+      {"top on", [&] { top.GetGameObject().SetActive(true); }, {true, false, false}},
+      {"middle on", [&] { middle.GetGameObject().SetActive(true); }, {true, true, true}},
+      {"middle under the hidden one", [&] { middle.SetParent(&hidden); }, {true, false, false}},
+      {"hidden one on", [&] { hidden.GetGameObject().SetActive(true); }, {true, true, true}},
+      {"hidden one off", [&] { hidden.GetGameObject().SetActive(false); }, {true, false, false}},
+      {"middle back to the root", [&] { middle.SetParent(nullptr); }, {true, true, true}},
+  };
+  EXPECT_EQ(activity(), (std::vector<bool>{true, true, true}));
+  for (const auto& step : steps) {
+    step.Change();
+    EXPECT_EQ(activity(), step.Active) << step.Step;
+    EXPECT_EQ(log->IsActiveAndEnabled(), step.Active[2]) << step.Step;
+  }
 }
 
 class ComponentSearchTest : public TransformTest {

@@ -137,6 +137,8 @@ TEST_F(WorldTest, DestroyingAComponentRemovesOnlyItAtTheEndOfTheFrame) {
   WorldProbe* doomed = AddProbe(*object, "doomed");
   AddProbe(*object, "kept");
   App().RunFrame();
+  // Looked up before the removal too, so a kept answer would show.
+  ASSERT_EQ(object->GetComponents<WorldProbe>().size(), 2u);
   g_steps.clear();
   AddUpdateHook([&](std::int64_t frame) {
     if (frame == 2) Destroy(*doomed);
@@ -150,6 +152,50 @@ TEST_F(WorldTest, DestroyingAComponentRemovesOnlyItAtTheEndOfTheFrame) {
   ASSERT_EQ(object->GetComponents<WorldProbe>().size(), 1u);
   EXPECT_EQ(object->GetComponent<WorldProbe>()->Label, "kept");
   EXPECT_EQ(object->Components().size(), 2u);
+}
+
+TEST_F(WorldTest, DestroyStopsTheWholeSubtreeAtOnceAndWhatMovesUnderIt) {
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child");
+  child->GetTransform().SetParent(&parent->GetTransform());
+  GameObject* mover = GameObject::Create("Mover");
+  AddProbe(*child, "child");
+  AddProbe(*mover, "mover");
+  App().RunFrame();
+  AddUpdateHook([&](std::int64_t frame) {
+    if (frame != 2) return;
+    Destroy(*parent);
+    mover->GetTransform().SetParent(&parent->GetTransform());
+    EXPECT_TRUE(child->IsBeingDestroyed());
+    EXPECT_TRUE(mover->IsBeingDestroyed());
+  });
+  g_steps.clear();
+  App().RunFrame();
+  // Both ran their Update before the hook's, and nothing after it but their end.
+  for (const std::string label : {"child", "mover"}) {
+    auto steps = StepsOf(label);
+    std::erase(steps, label + ".FixedUpdate@2");
+    EXPECT_EQ(steps, (std::vector<std::string>{label + ".Update@2", label + ".OnDisable@2", label + ".OnDestroy@2"}));
+  }
+}
+
+TEST_F(WorldTest, TemplateActivityHidesTheChildrenOfANestedTemplate) {
+  WriteResource("Prefabs/Panel.json", R"({"$type": "GameObject", "name": "Panel",
+    "children": [{"name": "Row", "children": [{"name": "Cell", "components": [{"$type": "WorldProbe"}]}]}]})");
+  WriteResource("Prefabs/Screen.json", R"({"$type": "GameObject", "name": "Screen",
+    "children": [{"$prefab": "Prefabs/Panel", "active": false}, {"$prefab": "Prefabs/Panel", "name": "Shown"}]})");
+  const auto screenTemplate = Resources::Load<ObjectTemplate>("Prefabs/Screen");
+  ASSERT_NE(screenTemplate, nullptr);
+  GameObject* screen = Instantiate(*screenTemplate);
+  ASSERT_NE(screen, nullptr);
+  const Transform* hiddenCell = screen->GetTransform().Find("Panel/Row/Cell");
+  const Transform* shownCell = screen->GetTransform().Find("Shown/Row/Cell");
+  ASSERT_TRUE(hiddenCell && shownCell);
+  EXPECT_FALSE(hiddenCell->GetGameObject().IsActiveInHierarchy());
+  EXPECT_TRUE(shownCell->GetGameObject().IsActiveInHierarchy());
+  EXPECT_FALSE(hiddenCell->GetGameObject().GetComponent<WorldProbe>()->IsActiveAndEnabled());
+  screen->GetTransform().Find("Panel")->GetGameObject().SetActive(true);
+  EXPECT_TRUE(hiddenCell->GetGameObject().IsActiveInHierarchy());
 }
 
 TEST_F(WorldTest, AComponentAddedDuringUpdateRunsNoStepUntilTheNextFrame) {

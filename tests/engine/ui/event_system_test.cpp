@@ -1,3 +1,5 @@
+#include "engine/ui/event_system.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
@@ -5,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -91,6 +92,34 @@ TEST_F(EventSystemTest, APressOnAButtonIsOverTheUiInTheFrameItGoesDown) {
   Tap({100, 100});
   EXPECT_EQ(probe->PressesOverUi, (std::vector<bool>{true, false}));
   EXPECT_EQ(probe->ButtonPressed, (std::vector<bool>{true, false}));
+}
+
+TEST_F(EventSystemTest, APressWhereThePointerRestsSeesTheUiAsItIsNow) {
+  GameObject* menu = Spawn("Menu", kMenu);
+  EventSystem& events = AddEventSystem();
+  auto* probe = GameObject::Create("Game")->AddComponent<TapProbe>();
+  int clicks = 0;
+  Child(*menu, "Play").GetComponent<Button>()->GetOnClick().Subscribe(Action<>([&] { ++clicks; }));
+  PointerMove({500, 400});
+  EXPECT_TRUE(events.IsPointerOverGameObject());
+
+  // The menu goes while the pointer rests on it; the press there finds nothing.
+  menu->SetActive(false);
+  Frame();
+  Tap({500, 400});
+  EXPECT_EQ(probe->PressesOverUi, std::vector<bool>{false});
+  EXPECT_EQ(clicks, 0);
+  // It comes back under the resting pointer: the next press is the button's.
+  menu->SetActive(true);
+  Frame();
+  Tap({500, 400});
+  EXPECT_EQ(probe->PressesOverUi, (std::vector<bool>{false, true}));
+  EXPECT_EQ(clicks, 1);
+  // Moves are looked up too: off the canvas, then back over the backdrop.
+  PointerMove({1200, 400});
+  EXPECT_FALSE(events.IsPointerOverGameObject());
+  PointerMove({50, 50});
+  EXPECT_TRUE(events.IsPointerOverGameObject());
 }
 
 TEST_F(EventSystemTest, WithoutAnEventSystemNothingIsOverTheUi) {

@@ -1,7 +1,5 @@
 #include "engine/render/graphics.h"
 
-#include <cassert>
-
 namespace Engine {
 
 namespace {
@@ -13,12 +11,7 @@ std::shared_ptr<IGraphics>& CurrentGraphics() {
 
 }  // namespace
 
-IGraphics& IGraphics::Current() {
-  assert(CurrentGraphics() && "no graphics backend installed");
-  return *CurrentGraphics();
-}
-
-bool IGraphics::HasCurrent() { return CurrentGraphics() != nullptr; }
+IGraphics* IGraphics::Current() { return CurrentGraphics().get(); }
 
 void IGraphics::SetCurrent(std::shared_ptr<IGraphics> graphics) { CurrentGraphics() = std::move(graphics); }
 

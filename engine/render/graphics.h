@@ -87,9 +87,9 @@ class IGraphics {
   // Writes the last finished frame as PNG.
   virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
 
-  // The backend of the running application.
-  static IGraphics& Current();
-  static bool HasCurrent();
+  // The backend of the running application; nullptr when none is installed (headless
+  // tools, or after the render module is gone), which callers check.
+  static IGraphics* Current();
   static void SetCurrent(std::shared_ptr<IGraphics> graphics);
 };
 

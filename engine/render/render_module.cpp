@@ -17,7 +17,7 @@ RenderModule::RenderModule(std::shared_ptr<IGraphics> graphics)
 RenderModule::~RenderModule() {
   QualitySettings::OnLevelChanged().Unsubscribe(ENGINE_ACTION(&RenderModule::OnQualityLevelChanged));
   RenderPasses::Remove(_worldPass);
-  if (IGraphics::HasCurrent() && &IGraphics::Current() == _graphics.get()) IGraphics::SetCurrent(nullptr);
+  if (IGraphics::Current() == _graphics.get()) IGraphics::SetCurrent(nullptr);
 }
 
 void RenderModule::OnQualityLevelChanged(const QualityLevelSettings& level, bool applyExpensiveChanges) {

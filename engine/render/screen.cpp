@@ -2,7 +2,10 @@
 
 namespace Engine {
 
-Vector2 Screen::GetSize() { return IGraphics::HasCurrent() ? IGraphics::Current().GetScreenSize() : Vector2(0.0f); }
+Vector2 Screen::GetSize() {
+  const IGraphics* graphics = IGraphics::Current();
+  return graphics ? graphics->GetScreenSize() : Vector2(0.0f);
+}
 
 int Screen::GetWidth() { return static_cast<int>(GetSize().x); }
 

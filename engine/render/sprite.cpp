@@ -35,8 +35,9 @@ Vector2 Sprite::GetUvMax() const {
 }
 
 LoadedAsset AssetLoader<Sprite>::Load(const AssetFile& file) {
-  if (!IGraphics::HasCurrent()) throw std::runtime_error("no graphics backend is installed to hold its texture");
-  auto texture = IGraphics::Current().LoadTexture(file.Path);
+  IGraphics* graphics = IGraphics::Current();
+  if (graphics == nullptr) throw std::runtime_error("no graphics backend is installed to hold its texture");
+  auto texture = graphics->LoadTexture(file.Path);
   if (!texture) throw std::runtime_error("not a readable image");
   return {std::make_shared<Sprite>(std::move(texture))};
 }

@@ -84,9 +84,10 @@ GameObject* GameObject::ParentObject() const {
 }
 
 GameObject* GameObject::Create(std::string name) {
-  World& world = World::Current();
-  GameObject& created = world.CreateGameObject(std::move(name), world.GetActiveScene());
-  world.Awaken(created);
+  World* world = World::Require("GameObject::Create");
+  if (world == nullptr) return nullptr;
+  GameObject& created = world->CreateGameObject(std::move(name), world->GetActiveScene());
+  world->Awaken(created);
   return &created;
 }
 

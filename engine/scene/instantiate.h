@@ -57,5 +57,6 @@ T* FindFirstObjectByType();
 
 template <class T>
 T* Engine::FindFirstObjectByType() {
-  return World::Current().FindFirstObjectByType<T>();
+  World* world = World::Require("FindFirstObjectByType");
+  return world ? world->FindFirstObjectByType<T>() : nullptr;
 }

@@ -1,7 +1,6 @@
 #include "engine/scene/scene_manager.h"
 
-#include <cassert>
-
+#include "engine/console/console.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_asset.h"
 #include "engine/scene/template_builder.h"
@@ -26,34 +25,43 @@ SceneManager::~SceneManager() {
   if (s_current == this) s_current = nullptr;
 }
 
-SceneManager& SceneManager::Current() {
-  assert(s_current != nullptr && "no SceneManager exists");
-  return *s_current;
+SceneManager* SceneManager::Require(std::string_view operation) {
+  if (s_current == nullptr) {
+    Console::LogError(std::string(operation) + " needs a running application: there is no SceneManager");
+  }
+  return s_current;
 }
 
 bool SceneManager::Exists(std::string_view name) { return FindScene(name) != nullptr; }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+  SceneManager* manager = Require("LoadSceneAsync");
+  if (manager == nullptr) return nullptr;
   auto scene = FindScene(name);
   if (!scene) return nullptr;
   auto operation = std::make_shared<AsyncOperation>();
   operation->_sceneName = std::string(name);
   operation->_scene = std::move(scene);
-  Current()._operations.push_back(operation);
+  manager->_operations.push_back(operation);
   return operation;
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
+  SceneManager* manager = Require("LoadScene");
+  if (manager == nullptr) return false;
   auto scene = FindScene(name);
   if (!scene) return false;
   AsyncOperation operation;
   operation._sceneName = std::string(name);
   operation._scene = std::move(scene);
-  Current().Activate(operation);
+  manager->Activate(operation);
   return true;
 }
 
-Scene* SceneManager::GetActiveScene() { return Current()._world.GetActiveScene(); }
+Scene* SceneManager::GetActiveScene() {
+  const SceneManager* manager = Require("GetActiveScene");
+  return manager ? manager->_world.GetActiveScene() : nullptr;
+}
 
 void SceneManager::Update() {
   // Loads started during activation (a new scene's Awake) begin next frame.

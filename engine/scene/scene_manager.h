@@ -58,7 +58,9 @@ class SceneManager {
   bool HasLoadsInProgress() const { return !_operations.empty(); }
 
  private:
-  static SceneManager& Current();
+  // The manager of the running application, or nullptr after an error line saying that
+  // `operation` needs one.
+  static SceneManager* Require(std::string_view operation);
   void Activate(AsyncOperation& operation);
 
   World& _world;

@@ -1,8 +1,8 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/console/console.h"
 #include "engine/scene/component_steps.h"
 
 namespace Engine {
@@ -25,12 +25,13 @@ World::~World() {
   if (s_current == this) s_current = nullptr;
 }
 
-World& World::Current() {
-  assert(s_current != nullptr && "no World exists");
-  return *s_current;
-}
+World* World::Current() { return s_current; }
 
-bool World::Exists() { return s_current != nullptr; }
+World* World::Require(std::string_view operation) {
+  if (s_current == nullptr)
+    Console::LogError(std::string(operation) + " needs a running application: there is no World");
+  return s_current;
+}
 
 GameObject& World::CreateGameObject(std::string name, Scene* scene, std::unique_ptr<Transform> transform) {
   if (!transform) transform = std::make_unique<Transform>();
@@ -182,8 +183,8 @@ void World::RemoveComponent(Component& component) {
   }
   _routines.Release(component);
   auto& components = object._components;
-  const auto found = std::find_if(components.begin(), components.end(),
-                                  [&](const auto& owned) { return owned.get() == &component; });
+  const auto found =
+      std::find_if(components.begin(), components.end(), [&](const auto& owned) { return owned.get() == &component; });
   if (found != components.end()) components.erase(found);
 }
 
@@ -311,7 +312,8 @@ std::vector<GameObject*> World::GetRootObjects(const Scene& scene) const {
 }
 
 std::size_t World::ObjectCount() const {
-  return static_cast<std::size_t>(std::count_if(_objects.begin(), _objects.end(), [](const auto& object) { return object != nullptr; }));
+  return static_cast<std::size_t>(
+      std::count_if(_objects.begin(), _objects.end(), [](const auto& object) { return object != nullptr; }));
 }
 
 }  // namespace Engine

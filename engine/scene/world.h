@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -18,9 +19,11 @@ class World {
  public:
   World();
   ~World();
-  // The world of the running application.
-  static World& Current();
-  static bool Exists();
+  // The world of the running application; nullptr when there is none, which callers
+  // check.
+  static World* Current();
+  // The current world, or nullptr after an error line saying that `operation` needs one.
+  static World* Require(std::string_view operation);
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 

@@ -1,7 +1,6 @@
 #include "engine/ui/text.h"
 
 #include "engine/render/font.h"
-
 #include "engine/scene/component_registry.h"
 #include "engine/ui/rect_transform.h"
 
@@ -23,9 +22,10 @@ TextStyle Text::PixelStyle(float alpha) const {
 float Text::GetPreferredHeight() const {
   const RectTransform* rect = GetRectTransform();
   if (rect == nullptr) return 0.0f;
-  if (!IGraphics::HasCurrent()) return rect->GetSize().y;
+  IGraphics* graphics = IGraphics::Current();
+  if (graphics == nullptr) return rect->GetSize().y;
   const float wrapWidth = _wrap ? rect->GetScreenRect().Size.x : 0.0f;
-  const Vector2 pixels = IGraphics::Current().MeasureText(_text, PixelStyle(1.0f), wrapWidth);
+  const Vector2 pixels = graphics->MeasureText(_text, PixelStyle(1.0f), wrapWidth);
   const float scale = rect->GetPixelsPerUnit().y;
   return scale != 0 ? pixels.y / scale : 0.0f;
 }

@@ -24,7 +24,7 @@ volatile std::sig_atomic_t s_stopRequested = 0;
 
 void RequestStop(int) { s_stopRequested = 1; }
 
-// Ends the run at its limits, or when Ctrl-C or SIGTERM asked.
+// Ends the run at its limits, or when a stop signal (Ctrl-C, SIGTERM, SIGHUP) arrived.
 class RunLimit final : public Engine::IEngineModule {
  public:
   RunLimit(Engine::Application& application, const LaunchOptions& options)
@@ -46,14 +46,21 @@ class RunLimit final : public Engine::IEngineModule {
   std::optional<double> _seconds;
 };
 
+bool WriteScreenshot(const std::filesystem::path& file) {
+  Engine::IGraphics* graphics = Engine::IGraphics::Current();
+  if (graphics != nullptr && graphics->SaveScreenshot(file)) return true;
+  Engine::Console::LogError("No screenshot written to '" + file.string() + "'");
+  return false;
+}
+
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
   if (!options.Culture.empty()) Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::FromName(options.Culture));
   if (options.Seed) Engine::Random::InitState(*options.Seed);
   const bool windowed = !options.Headless && HasDisplay();
-  std::signal(SIGINT, RequestStop);
-  std::signal(SIGTERM, RequestStop);
+  // A closed terminal ends the run as Ctrl-C does: normally, so the progress is saved.
+  for (const int stopSignal : {SIGINT, SIGTERM, SIGHUP}) std::signal(stopSignal, RequestStop);
   const Engine::DataDirectoryLock lock(options.DataDirectory);
   if (lock.GetState() == Engine::DataDirectoryLock::State::HeldElsewhere) {
     Engine::Console::LogError(lock.Problem());
@@ -92,11 +99,9 @@ int RunGame(const LaunchOptions& options) {
     return 1;
   }
   application.Run();
-  if (!options.Screenshot.empty() && !Engine::IGraphics::Current().SaveScreenshot(options.Screenshot)) {
-    Engine::Console::LogError("No screenshot written to '" + options.Screenshot.string() + "'");
-  }
+  const bool screenshotFailed = !options.Screenshot.empty() && !WriteScreenshot(options.Screenshot);
   application.Shutdown();
-  return 0;
+  return screenshotFailed ? 1 : 0;
 }
 
 }  // namespace App::Cli

@@ -49,6 +49,21 @@ kill -TERM "$pid"
 wait "$pid" || fail "exit code after SIGTERM"
 tail -n 1 "$work/signal.log" | grep -q "'Project Behaviour' destroyed" || fail "tear-down after SIGTERM"
 
+# A closed terminal (SIGHUP) ends the run the same way.
+"$game" --headless --data-dir "$work/data" --resources "$work/resources" > "$work/hangup.log" &
+pid=$!
+for _ in $(seq 1 100); do grep -q "is ready" "$work/hangup.log" 2>/dev/null && break; sleep 0.05; done
+kill -HUP "$pid"
+wait "$pid" || fail "exit code after SIGHUP"
+tail -n 1 "$work/hangup.log" | grep -q "'Project Behaviour' destroyed" || fail "tear-down after SIGHUP"
+
+# A screenshot that cannot be made fails the run: there is no window to take it from.
+if "$game" --headless --frames 3 --screenshot "$work/headless.png" --data-dir "$work/data" --resources "$resources" \
+  > /dev/null 2> "$work/shot.err"; then
+  fail "a run without its screenshot reported success"
+fi
+grep -q "No screenshot written to '$work/headless.png'" "$work/shot.err" || { cat "$work/shot.err" >&2; fail "screenshot error line"; }
+
 # A killed game leaves no lock behind.
 "$game" --headless --data-dir "$work/data" --resources "$resources" > "$work/killed.log" &
 pid=$!
@@ -77,6 +92,14 @@ if command -v Xvfb > /dev/null; then
     --data-dir "$work/data" --resources "$resources" > "$work/window.log" 2>&1 || fail "windowed engine demo"
   # A blank frame of this size compresses to a couple of kilobytes.
   [ "$(stat -c %s "$work/demo.png")" -gt 20000 ] || fail "the screenshot looks blank"
+  # A screenshot that cannot be written (its folder would be a file) fails the run.
+  if DISPLAY=":$display" SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+    "$game" --scene EngineDemo --frames 3 --screenshot "$work/demo.png/inside.png" \
+    --data-dir "$work/data" --resources "$resources" > "$work/unwritable.log" 2>&1; then
+    fail "an unwritable screenshot reported success"
+  fi
+  grep -q "No screenshot written" "$work/unwritable.log" || { cat "$work/unwritable.log" >&2; fail "unwritable screenshot line"; }
 fi
 
 echo "kivo-game end-to-end: ok"

@@ -18,7 +18,7 @@ void CollisionRecorder::OnCollisionEnter2D(const Collision2D& collision) {
   const Collider2D* collider = collision.Collider.Get();
   Heard.push_back({collision.GetGameObject().GetName(), collider ? ClassName(*collider) : "", bool(collision.Rigidbody),
                    _steps, collision.Point, collision.RelativeVelocity});
-  if (DestroyWhatItHits) World::Current().DestroyImmediate(collision.GetGameObject());
+  if (DestroyWhatItHits) World::Current()->DestroyImmediate(collision.GetGameObject());
 }
 
 void TransformWalker::Update() {

@@ -18,14 +18,14 @@ TEST_F(RenderModuleTest, EveryChangeOfQualityLevelReachesTheGraphicsWhileTheModu
   auto graphics = std::make_shared<RecordingGraphics>(Vector2(100, 100));
   {
     RenderModule module(graphics);
-    EXPECT_EQ(&IGraphics::Current(), graphics.get());
+    EXPECT_EQ(IGraphics::Current(), graphics.get());
     QualitySettings::SetQualityLevel(0, false);
     QualitySettings::SetQualityLevel(5, true);
     QualitySettings::SetQualityLevel(9, true);
   }
   QualitySettings::SetQualityLevel(1, true);
   EXPECT_EQ(graphics->QualityLevels(), (Applied{{"VeryLow", false}, {"Ultra", true}}));
-  EXPECT_FALSE(IGraphics::HasCurrent());
+  EXPECT_EQ(IGraphics::Current(), nullptr);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(SpriteAssetTest, DamagedImagesAreReportedAndLoadAsNothing) {
 TEST_F(SpriteAssetTest, HeadlessScreenshotsWriteNothingAndSaySo) {
   App().RunFrame();
   const auto file = Root() / "shot.png";
-  EXPECT_FALSE(IGraphics::Current().SaveScreenshot(file));
+  EXPECT_FALSE(IGraphics::Current()->SaveScreenshot(file));
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(Captured().Lines(LogChannel::Warning).size(), 1u);
 }

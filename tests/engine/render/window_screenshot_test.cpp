@@ -159,7 +159,7 @@ TEST_F(WindowScreenshotTest, TheWindowBackendDrawsSpritesIntoAScreenshot) {
   KeepLoadedLibraries();
 
   const auto file = Root() / "window.png";
-  ASSERT_TRUE(IGraphics::Current().SaveScreenshot(file));
+  ASSERT_TRUE(IGraphics::Current()->SaveScreenshot(file));
   const PngPixels shot = ReadPng(file);
   EXPECT_GT(shot.Width, 0);
   EXPECT_GT(shot.Distinct().size(), 1u);

@@ -31,7 +31,7 @@ class EngineDemoTest : public Engine::Testing::EngineFixture {
 
   static std::size_t CountDrops() {
     std::size_t drops = 0;
-    for (GameObject* root : World::Current().GetRootObjects(*World::Current().GetActiveScene())) {
+    for (GameObject* root : World::Current()->GetRootObjects(*World::Current()->GetActiveScene())) {
       if (root->GetComponent<EngineDemo::DemoDrop>() != nullptr) ++drops;
     }
     return drops;
@@ -39,7 +39,7 @@ class EngineDemoTest : public Engine::Testing::EngineFixture {
 
   // A tap at the centre of a UI element, in screen pixels.
   void TapOn(const std::string& path) {
-    auto* canvas = World::Current().FindFirstObjectByType<Canvas>();
+    auto* canvas = World::Current()->FindFirstObjectByType<Canvas>();
     ASSERT_NE(canvas, nullptr);
     Transform* target = canvas->GetTransform().Find(path);
     ASSERT_NE(target, nullptr) << path;

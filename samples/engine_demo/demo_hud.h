@@ -8,10 +8,10 @@
 #include "engine/scene/component.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/engine_demo/demo_rain.h"
-#include "game/engine_demo/demo_stats.h"
+#include "samples/engine_demo/demo_rain.h"
+#include "samples/engine_demo/demo_stats.h"
 
-namespace App::EngineDemo {
+namespace Samples::EngineDemo {
 
 class DemoHud final : public Engine::Component {
  protected:
@@ -31,4 +31,4 @@ class DemoHud final : public Engine::Component {
   ENGINE_NAMED_FIELDS((Label, _label), (Pace, _pace), (Rain, _rain), (Stats, _stats))
 };
 
-}  // namespace App::EngineDemo
+}  // namespace Samples::EngineDemo

@@ -5,7 +5,7 @@
 #include "engine/core/fields.h"
 #include "engine/scene/component.h"
 
-namespace App::EngineDemo {
+namespace Samples::EngineDemo {
 
 class DemoDrop final : public Engine::Component {
  public:
@@ -20,4 +20,4 @@ class DemoDrop final : public Engine::Component {
   ENGINE_NAMED_FIELDS((Lifetime, _lifetime))
 };
 
-}  // namespace App::EngineDemo
+}  // namespace Samples::EngineDemo

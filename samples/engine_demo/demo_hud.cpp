@@ -1,11 +1,11 @@
-#include "game/engine_demo/demo_hud.h"
+#include "samples/engine_demo/demo_hud.h"
 
 #include <fmt/format.h>
 
 #include "engine/console/console.h"
 #include "engine/scene/component_registry.h"
 
-namespace App::EngineDemo {
+namespace Samples::EngineDemo {
 
 ENGINE_COMPONENT(DemoHud)
 
@@ -37,4 +37,4 @@ void DemoHud::Update() {
   label->SetText(fmt::format("Hits: <color=#FFD54FFF>{}</color>\nA drop every {:.2f} s", hits, interval));
 }
 
-}  // namespace App::EngineDemo
+}  // namespace Samples::EngineDemo

@@ -1,4 +1,4 @@
-#include "game/engine_demo/demo_walker.h"
+#include "samples/engine_demo/demo_walker.h"
 
 #include <algorithm>
 
@@ -7,9 +7,9 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/instantiate.h"
 #include "engine/time/time.h"
-#include "game/engine_demo/demo_drop.h"
+#include "samples/engine_demo/demo_drop.h"
 
-namespace App::EngineDemo {
+namespace Samples::EngineDemo {
 
 ENGINE_COMPONENT(DemoWalker)
 
@@ -37,4 +37,4 @@ void DemoWalker::OnCollisionEnter2D(const Engine::Collision2D& collision) {
   if (auto* stats = _stats.Get()) stats->AddHit();
 }
 
-}  // namespace App::EngineDemo
+}  // namespace Samples::EngineDemo

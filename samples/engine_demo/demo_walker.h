@@ -7,9 +7,9 @@
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
-#include "game/engine_demo/demo_stats.h"
+#include "samples/engine_demo/demo_stats.h"
 
-namespace App::EngineDemo {
+namespace Samples::EngineDemo {
 
 class DemoWalker final : public Engine::Component {
  protected:
@@ -31,4 +31,4 @@ class DemoWalker final : public Engine::Component {
                       (FlashColor, _flashColor))
 };
 
-}  // namespace App::EngineDemo
+}  // namespace Samples::EngineDemo

@@ -6,7 +6,7 @@
 #include "engine/math/math_types.h"
 #include "engine/scene/component.h"
 
-namespace App::EngineDemo {
+namespace Samples::EngineDemo {
 
 class DemoScroller final : public Engine::Component {
  protected:
@@ -18,4 +18,4 @@ class DemoScroller final : public Engine::Component {
   ENGINE_NAMED_FIELDS((Speed, _speed))
 };
 
-}  // namespace App::EngineDemo
+}  // namespace Samples::EngineDemo

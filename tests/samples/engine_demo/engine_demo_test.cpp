@@ -8,12 +8,12 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/engine_demo/demo_drop.h"
-#include "game/engine_demo/demo_rain.h"
-#include "game/engine_demo/demo_stats.h"
+#include "samples/engine_demo/demo_drop.h"
+#include "samples/engine_demo/demo_rain.h"
+#include "samples/engine_demo/demo_stats.h"
 #include "tests/common/engine_fixture.h"
 
-namespace App::Testing {
+namespace Samples::Testing {
 namespace {
 
 using namespace Engine;
@@ -77,4 +77,4 @@ TEST_F(EngineDemoTest, TheSliderSetsTheRainsPace) {
 }
 
 }  // namespace
-}  // namespace App::Testing
+}  // namespace Samples::Testing

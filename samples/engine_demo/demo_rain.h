@@ -8,7 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object_template.h"
 
-namespace App::EngineDemo {
+namespace Samples::EngineDemo {
 
 class DemoRain final : public Engine::Component {
  public:
@@ -33,4 +33,4 @@ class DemoRain final : public Engine::Component {
                       (BurstCount, _burstCount))
 };
 
-}  // namespace App::EngineDemo
+}  // namespace Samples::EngineDemo

@@ -5,7 +5,7 @@
 #include "engine/core/fields.h"
 #include "engine/scene/component.h"
 
-namespace App::EngineDemo {
+namespace Samples::EngineDemo {
 
 class DemoStats final : public Engine::Component {
  public:
@@ -17,4 +17,4 @@ class DemoStats final : public Engine::Component {
   int _hits = 0;
 };
 
-}  // namespace App::EngineDemo
+}  // namespace Samples::EngineDemo

@@ -1,9 +1,9 @@
-#include "game/engine_demo/demo_drop.h"
+#include "samples/engine_demo/demo_drop.h"
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/instantiate.h"
 
-namespace App::EngineDemo {
+namespace Samples::EngineDemo {
 
 ENGINE_COMPONENT(DemoDrop)
 
@@ -11,4 +11,4 @@ void DemoDrop::Awake() { Invoke(&DemoDrop::Vanish, _lifetime); }
 
 void DemoDrop::Vanish() { Engine::Destroy(GetGameObject()); }
 
-}  // namespace App::EngineDemo
+}  // namespace Samples::EngineDemo

@@ -1,4 +1,4 @@
-#include "game/engine_demo/demo_scroller.h"
+#include "samples/engine_demo/demo_scroller.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/time/time.h"
 
-namespace App::EngineDemo {
+namespace Samples::EngineDemo {
 
 ENGINE_COMPONENT(DemoScroller)
 
@@ -19,4 +19,4 @@ void DemoScroller::Update() {
   material.SetTextureOffset({offset.x - std::floor(offset.x), offset.y - std::floor(offset.y)});
 }
 
-}  // namespace App::EngineDemo
+}  // namespace Samples::EngineDemo

@@ -1,11 +1,11 @@
-#include "game/engine_demo/demo_rain.h"
+#include "samples/engine_demo/demo_rain.h"
 
 #include "engine/os/random.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/method_registry.h"
 
-namespace App::EngineDemo {
+namespace Samples::EngineDemo {
 
 ENGINE_COMPONENT(DemoRain)
 ENGINE_METHODS(DemoRain, Burst)
@@ -29,4 +29,4 @@ void DemoRain::Drop() {
   Engine::Instantiate(_drop, position, Engine::RotationZ(Engine::Random::Range(0.0f, 360.0f)));
 }
 
-}  // namespace App::EngineDemo
+}  // namespace Samples::EngineDemo

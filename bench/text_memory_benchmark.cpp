@@ -12,7 +12,7 @@
 
 #include "bench/crowd_scene.h"
 #include "engine/app/application.h"
-#include "engine/app/backends.h"
+#include "engine/backends/backends.h"
 
 namespace {
 

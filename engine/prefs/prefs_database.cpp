@@ -197,50 +197,52 @@ bool PrefsDatabase::FailWithSqlite(int code) {
   return Fail(StatusOf(code), _db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
 }
 
-bool PrefsDatabase::CheckVersionIntegrityAndLayout(bool& empty) {
-  // The first read of the file: a file that is no database fails here.
+int PrefsDatabase::Query(const char* sql, std::vector<std::string>& rows) {
   sqlite3_stmt* statement = nullptr;
-  int code = sqlite3_prepare_v2(_db, "PRAGMA user_version;", -1, &statement, nullptr);
-  if (code == SQLITE_OK) code = sqlite3_step(statement);
-  if (code != SQLITE_ROW) {
-    sqlite3_finalize(statement);
+  int code = sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr);
+  while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
+    rows.push_back(ColumnText(statement, 0));
+    code = SQLITE_OK;
+  }
+  sqlite3_finalize(statement);
+  return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+bool PrefsDatabase::CheckVersionIntegrityAndLayout(bool& empty) {
+  return CheckFormatVersion() && CheckIntegrity() && CheckLayout(empty);
+}
+
+bool PrefsDatabase::CheckFormatVersion() {
+  // The first read of the file: a file that is no database fails here.
+  std::vector<std::string> version;
+  if (const int code = Query("PRAGMA user_version;", version); code != SQLITE_OK) return FailWithSqlite(code);
+  _foundVersion = version.empty() ? 0 : std::atoi(version[0].c_str());
+  if (_foundVersion <= kFormatVersion) return true;
+  return Fail(PrefsOpenStatus::Newer, "written by format version " + std::to_string(_foundVersion));
+}
+
+bool PrefsDatabase::CheckIntegrity() {
+  std::vector<std::string> problems;
+  if (const int code = Query("PRAGMA quick_check;", problems); code != SQLITE_OK) return FailWithSqlite(code);
+  if (problems == std::vector<std::string>{"ok"}) return true;
+  std::string found;
+  for (const auto& problem : problems) found += (found.empty() ? "" : "; ") + problem;
+  if (const int readError = ReadErrorIn(found); readError != SQLITE_OK) {
+    return Fail(StatusOf(readError), sqlite3_errstr(readError));
+  }
+  return Fail(PrefsOpenStatus::Damaged, "the integrity check found: " + OneLine(found, kShownCheckLength));
+}
+
+bool PrefsDatabase::CheckLayout(bool& empty) {
+  std::vector<std::string> objects;
+  if (const int code = Query("SELECT type || ' ' || name || ' ' || sql FROM sqlite_schema;", objects);
+      code != SQLITE_OK) {
     return FailWithSqlite(code);
   }
-  _foundVersion = sqlite3_column_int(statement, 0);
-  sqlite3_finalize(statement);
-  if (_foundVersion > kFormatVersion) {
-    return Fail(PrefsOpenStatus::Newer, "written by format version " + std::to_string(_foundVersion));
-  }
-
-  std::string check;
-  code = sqlite3_prepare_v2(_db, "PRAGMA quick_check;", -1, &statement, nullptr);
-  while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
-    check += (check.empty() ? "" : "; ") + ColumnText(statement, 0);
-    code = SQLITE_OK;
-  }
-  sqlite3_finalize(statement);
-  if (code != SQLITE_DONE) return FailWithSqlite(code);
-  if (check != "ok") {
-    if (const int readError = ReadErrorIn(check); readError != SQLITE_OK) {
-      return Fail(StatusOf(readError), sqlite3_errstr(readError));
-    }
-    return Fail(PrefsOpenStatus::Damaged, "the integrity check found: " + OneLine(check, kShownCheckLength));
-  }
-
-  std::vector<std::string> objects;
-  code = sqlite3_prepare_v2(_db, "SELECT type, name, sql FROM sqlite_schema;", -1, &statement, nullptr);
-  while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
-    objects.push_back(ColumnText(statement, 0) + " " + ColumnText(statement, 1) + " " +
-                      CollapseSpaces(ColumnText(statement, 2)));
-    code = SQLITE_OK;
-  }
-  sqlite3_finalize(statement);
-  if (code != SQLITE_DONE) return FailWithSqlite(code);
+  for (auto& object : objects) object = CollapseSpaces(object);
   empty = objects.empty();
-  if (!empty && objects != std::vector<std::string>{"table prefs " + CollapseSpaces(kCreateTable)}) {
-    return Fail(PrefsOpenStatus::Damaged, "its tables are not the preferences table this game writes");
-  }
-  return true;
+  if (empty || objects == std::vector<std::string>{"table prefs " + CollapseSpaces(kCreateTable)}) return true;
+  return Fail(PrefsOpenStatus::Damaged, "its tables are not the preferences table this game writes");
 }
 
 bool PrefsDatabase::PrepareForWriting(bool empty) {

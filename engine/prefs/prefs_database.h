@@ -74,7 +74,13 @@ class PrefsDatabase {
   bool Connect(const std::string& location, int flags);
   bool Fail(PrefsOpenStatus status, std::string error);
   bool FailWithSqlite(int code);
+  // Column 0 of every row `sql` gives; SQLITE_OK or the error code.
+  int Query(const char* sql, std::vector<std::string>& rows);
+  // The checks of an open, in order; `empty` tells a file without tables yet.
   bool CheckVersionIntegrityAndLayout(bool& empty);
+  bool CheckFormatVersion();
+  bool CheckIntegrity();
+  bool CheckLayout(bool& empty);
   bool PrepareForWriting(bool empty);
   bool Execute(const char* sql);
   bool Run(Statement& statement);

@@ -127,6 +127,7 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Store().Has(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().Delete(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefs::Save() { Store().Save(State().DurableDepth > 0); }
+bool PlayerPrefs::HasUnsavedChanges() { return Store().PendingCount() > 0; }
 
 PlayerPrefs::DurableSaves::DurableSaves(bool active) : _active(active) {
   if (_active) ++State().DurableDepth;

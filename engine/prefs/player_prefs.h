@@ -51,6 +51,8 @@ class PlayerPrefs {
   static void DeleteAll();
   // Writes every change since the last Save to disk, in one transaction.
   static void Save();
+  // Changes not on disk yet: after a Save, those of a commit that failed.
+  static bool HasUnsavedChanges();
 
   // While one is alive, every Save is durable on disk before it returns, and its end
   // makes every earlier save durable too. Held while the application pauses and while

@@ -2,11 +2,19 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
+#include "game/progress/progress_data.h"
 #include "game/static_data/static_data_service.h"
 #include "persistence/preferences/i_preferences_service.h"
 #include "persistence/preferences/saturating_increment.h"
+#include "persistence/save_load/save_load_service.h"
 
 namespace App::Scripts::Bootstrap {
+
+void ProjectBehaviour::RegisterSaveLoadService() {
+  using namespace Kivo::Services::SaveLoad;
+  RegisterService<ISaveLoadService<Progress::ProgressData>>(
+      std::make_shared<SaveLoadService<Progress::ProgressData>>());
+}
 
 void ProjectBehaviour::RegisterGameServices() {
   using namespace Services::StaticData;

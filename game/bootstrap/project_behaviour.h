@@ -7,6 +7,7 @@ namespace App::Scripts::Bootstrap {
 // The game's project bootstrap, on the first scene.
 class ProjectBehaviour : public Kivo::Bootstrap::ProjectBehaviourBase {
  protected:
+  void RegisterSaveLoadService() override;
   void RegisterGameServices() override;
   void PostAwake() override;
 };

@@ -22,9 +22,10 @@ cp -r "$resources" "$work/resources"
 sed -i 's/"Debug": false/"Debug": true/' "$work/resources/KivoSettings.json"
 "$game" --headless --frames 5 --data-dir "$work/data" --resources "$work/resources" > "$work/debug.log"
 expected=()
-for step in registered injected initiated "is ready" destroyed "invoke action 'Remove'" remove.; do
+for step in registered injected initiated "add to 'Saved List'" "is ready" destroyed "remove from 'Saved List'" \
+  "invoke action 'Remove'" remove.; do
   for service in LoggerService CoroutineRunnerService EventBusService FactoryService PreferencesService \
-    StaticDataService; do
+    SaveLoadService StateMachineService StaticDataService; do
     expected+=("Project service '$service' $step")
   done
 done
@@ -71,6 +72,31 @@ for _ in $(seq 1 100); do grep -q "Launch" "$work/killed.log" 2>/dev/null && bre
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 "$game" --headless --frames 5 --data-dir "$work/data" --resources "$resources" > /dev/null || fail "the game after a kill"
+
+# The progress is stored every 30 seconds and when the run ends, and the next run reads it.
+cp -r "$resources" "$work/progress-resources"
+sed -i 's/"Debug": false/"Debug": true/' "$work/progress-resources/Kivo/SaveLoadSettings.json"
+progress_run() {
+  "$game" --headless --data-dir "$work/progress" --resources "$work/progress-resources" "$@"
+}
+progress_run --seconds 65 > "$work/progress1.log" || fail "progress run exit code"
+saves=$(grep -o "'[A-Za-z]*' Save in Keystash" "$work/progress1.log" | tr '\n' ' ')
+[ "$saves" = "'Auto' Save in Keystash 'Auto' Save in Keystash 'Destroy' Save in Keystash " ] ||
+  fail "saves in 65 seconds: $saves"
+stored=$("$game" prefs get ProgressData --data-dir "$work/progress")
+grep -qF "'Destroy' Save in Keystash '$stored'" "$work/progress1.log" || fail "the last save is not what is stored"
+progress_run --frames 5 > "$work/progress2.log" || fail "second progress run exit code"
+grep -qF "Load from Keystash '$stored'" "$work/progress2.log" || fail "the second run did not read the progress back"
+
+# Damaged progress: the run starts from new progress, says so, and keeps the damaged text.
+damaged='{"PlayTimeSec":12,"Bo'
+sqlite3 "$work/progress/prefs.sqlite3" "UPDATE prefs SET value = '$damaged' WHERE key = 'ProgressData';"
+progress_run --frames 5 > "$work/damaged.log" 2> "$work/damaged.err" || fail "a run over damaged progress failed"
+grep -q "Stored progress 'ProgressData' could not be read" "$work/damaged.err" || fail "no line about the damage"
+[ "$("$game" prefs get ProgressData.damaged --data-dir "$work/progress")" = "$damaged" ] ||
+  fail "the damaged text was not kept"
+"$game" prefs get ProgressData --data-dir "$work/progress" | grep -q '^{"PlayTimeSec":' ||
+  fail "the new progress was not stored"
 
 # The engine demo runs headless without a single warning or error.
 "$game" --headless --scene EngineDemo --seconds 5 --data-dir "$work/data" --resources "$resources" \

@@ -38,6 +38,7 @@ TEST_F(PlayerPrefsFaultTest, AFailedCommitKeepsItsWritesForTheNextSaveWhichIsOne
   vfs.Fail(Operation::Write, SQLITE_FULL);
   PlayerPrefs::Save();
   vfs.Heal();
+  EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
   ASSERT_EQ(Captured().Lines(LogChannel::Error).size(), 1u);
   EXPECT_THAT(Captured().Lines(LogChannel::Error)[0], HasSubstr("database or disk is full"));
   EXPECT_THAT(Captured().Lines(LogChannel::Error)[0], HasSubstr("the game goes on"));
@@ -49,6 +50,7 @@ TEST_F(PlayerPrefsFaultTest, AFailedCommitKeepsItsWritesForTheNextSaveWhichIsOne
   EXPECT_EQ(reader.Value("Later"), "absent") << "a write after the failure committed on its own";
   EXPECT_EQ(reader.Value("Lost"), "absent");
   PlayerPrefs::Save();
+  EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
   EXPECT_EQ(reader.Value("Before"), "1");
   EXPECT_EQ(reader.Value("Lost"), "2");
   EXPECT_EQ(reader.Value("AlsoLost"), "x");

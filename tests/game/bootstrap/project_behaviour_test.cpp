@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -5,7 +6,13 @@
 #include "engine/backends/backends.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/scene_manager.h"
+#include "framework/services/service_lookup.h"
+#include "game/progress/progress_data.h"
+#include "game/static_data/i_static_data_service.h"
+#include "persistence/save_load/i_save_load_service.h"
+#include "persistence/serialization/json_extensions.h"
 #include "tests/common/engine_fixture.h"
+#include "tests/framework/support/framework_fixture.h"
 
 namespace App::Testing {
 namespace {
@@ -25,6 +32,58 @@ TEST_F(ProjectBehaviourTest, TheLaunchCounterStopsAtItsLargestValue) {
   App().RunFrames(2);
   EXPECT_EQ(PlayerPrefs::GetInt("LaunchCount"), kMax);
   EXPECT_TRUE(Captured().Contains("Launch " + std::to_string(kMax) + ":"));
+}
+
+using Kivo::Services::SaveLoad::ISaveLoadService;
+using Scripts::Progress::ProgressData;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// The first scene as the executable ships it, with the game's services.
+class GameServicesTest : public Kivo::Testing::FrameworkFixture {
+ protected:
+  void SetUp() override { CopyProjectResources("."); }
+  void Boot() {
+    StartApplication();
+    Backends::InstallAll(App(), false);
+    ASSERT_TRUE(SceneManager::LoadScene("Boot"));
+  }
+  static std::shared_ptr<ISaveLoadService<ProgressData>> SaveLoad() {
+    return Kivo::Services::ServiceLookup::Get<ISaveLoadService<ProgressData>>();
+  }
+};
+
+TEST_F(GameServicesTest, TheProgressServiceTakesItsPlaceInTheTableAndStaticDataLeadsTheGamesServices) {
+  WriteResource("KivoSettings.json", R"({"Debug": true, "SaveLoad": true, "StateMachine": true})");
+  Boot();
+  std::vector<std::string> registered;
+  for (const auto& line : Captured().Lines()) {
+    if (line.find("registered. Count services") != std::string::npos) registered.push_back(line);
+  }
+  EXPECT_THAT(registered, ElementsAre(HasSubstr("'LoggerService'"), HasSubstr("'CoroutineRunnerService'"),
+                                      HasSubstr("'EventBusService'"), HasSubstr("'FactoryService'"),
+                                      HasSubstr("'PreferencesService'"), HasSubstr("'SaveLoadService'"),
+                                      HasSubstr("'StateMachineService'"), HasSubstr("'StaticDataService'")));
+  ASSERT_NE(SaveLoad(), nullptr);
+  EXPECT_TRUE(SaveLoad()->IsReady());
+  EXPECT_NE(Kivo::Services::ServiceLookup::Get<Scripts::Services::StaticData::IStaticDataService>(), nullptr);
+}
+
+TEST_F(GameServicesTest, TheProgressOfOneRunIsReadByTheNext) {
+  const ProgressData progress{
+      125, 0.1 + 0.2, {{Scripts::Data::SkillId::Skill3, 4}, {Scripts::Data::SkillId::Skill1, 2}}};
+  StartApplication();
+  PlayerPrefs::SetString("ProgressData", Kivo::Extensions::JsonExtensions::ToJson(progress));
+  PlayerPrefs::Save();
+  StopApplication();
+  for (int run = 0; run < 2; ++run) {
+    Boot();
+    ASSERT_NE(SaveLoad(), nullptr);
+    EXPECT_EQ(SaveLoad()->GetProgressData(), progress) << "run " << run;
+    StopApplication();
+  }
+  // Until their templates exist, the window, player and enemy catalogues may be missing.
+  for (const auto& line : Captured().Lines(LogChannel::Error)) EXPECT_THAT(line, HasSubstr("StaticData' not found"));
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iomanip>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "engine/os/culture_info.h"
@@ -51,6 +56,54 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"de_DE", 1234.5, 2, "1.234,50"}, FormatCase{"ru_RU", 1234567.5, 1, "1\u00A0234\u00A0567,5"},
         FormatCase{"fr_FR", 12345, 0, "12\u202F345"}, FormatCase{"de_CH", 1234.25, 2, "1\u2019234.25"},
         FormatCase{"sv_SE", -1500, 0, "\u22121\u00A0500"}, FormatCase{"C", 1234.5, 2, "1,234.50"}));
+
+// The rule itself, slowly: the shortest text that reads back as the value, rounded half
+// away from zero on its digits.
+std::string RoundedShortestText(double value, int decimals) {
+  char text[400];
+  std::string digits(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr);
+  const auto point = digits.find('.');
+  std::string integer = digits.substr(0, point);
+  std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
+  fraction.resize(std::max<std::size_t>(fraction.size(), static_cast<std::size_t>(decimals) + 1), '0');
+  std::string kept = integer + fraction.substr(0, static_cast<std::size_t>(decimals));
+  if (fraction[static_cast<std::size_t>(decimals)] >= '5') {
+    std::size_t i = kept.size();
+    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+    if (i == 0) {
+      kept.insert(kept.begin(), '1');
+    } else {
+      ++kept[i - 1];
+    }
+  }
+  const std::size_t integerCount = kept.size() - static_cast<std::size_t>(decimals);
+  std::string shown;
+  for (std::size_t i = 0; i < integerCount; ++i) {
+    if (i > 0 && (integerCount - i) % 3 == 0) shown += ',';
+    shown += kept[i];
+  }
+  if (decimals > 0) shown += "." + kept.substr(integerCount);
+  return shown;
+}
+
+TEST(NumberFormatTest, EveryMagnitudeRoundsItsShortestText) {
+  const CultureInfo& invariant = CultureInfo::InvariantCulture();
+  std::mt19937_64 random(42);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-4, 20);
+  std::uniform_int_distribution<int> ties(0, 99999);
+  for (int i = 0; i < 5000; ++i) {
+    for (int decimals = 0; decimals <= 3; ++decimals) {
+      // Random values, and values written as ties at the kept decimals ("12.345" for two).
+      const double values[] = {mantissa(random) * std::pow(10.0, exponent(random)),
+                               (ties(random) * 10 + 5) / std::pow(10.0, decimals + 1)};
+      for (const double value : values) {
+        ASSERT_EQ(FormatNumber(value, decimals, invariant), RoundedShortestText(value, decimals))
+            << std::setprecision(17) << value << " N" << decimals;
+      }
+    }
+  }
+}
 
 TEST(NumberFormatTest, TheSuffixFollowsTheNumber) {
   const CultureInfo german = CultureInfo::FromName("de_DE");

@@ -1,6 +1,7 @@
 #include "engine/os/icu_locale.h"
 
 #include <unicode/locid.h>
+#include <unicode/uloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,11 +23,11 @@ bool IsPosixDefault(std::string_view name) { return name.empty() || name == "C" 
 
 // Read once, on the first name that needs it.
 const std::unordered_set<std::string>& AvailableLocales() {
+  // The names alone: building a Locale for each of them costs milliseconds.
   static const std::unordered_set<std::string> names = [] {
-    std::int32_t count = 0;
-    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
     std::unordered_set<std::string> all;
-    for (std::int32_t i = 0; i < count; ++i) all.insert(locales[i].getName());
+    const std::int32_t count = uloc_countAvailable();
+    for (std::int32_t i = 0; i < count; ++i) all.insert(uloc_getAvailable(i));
     return all;
   }();
   return names;

@@ -106,7 +106,7 @@ class LabelTicker final : public Engine::Component {
 
 inline Engine::GameObject& CreateObject(const std::string& name, std::unique_ptr<Engine::Transform> transform = nullptr,
                                         Engine::Transform* parent = nullptr) {
-  Engine::World& world = Engine::World::Current();
+  Engine::World& world = *Engine::World::Current();
   Engine::GameObject& object = world.CreateGameObject(name, world.GetActiveScene(), std::move(transform));
   if (parent != nullptr) object.GetTransform().SetParent(parent, false);
   world.Awaken(object);

@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 
 #include "game/cli/game_runner.h"
 #include "game/cli/launch_options.h"
+#include "game/cli/number_range.h"
 #include "game/cli/prefs_command.h"
 
 int main(int argc, char** argv) {
@@ -12,14 +15,21 @@ int main(int argc, char** argv) {
 
   CLI::App cli{"Kivo: throw bombs at the walking Zorbels, earn bombs, buy upgrades."};
   cli.add_flag("--headless", options.Headless, "No window; the clock is virtual and runs as fast as it can");
-  cli.add_option("--frames", options.Frames, "End the run normally after N frames")->check(CLI::PositiveNumber);
-  cli.add_option("--seconds", options.Seconds, "End the run normally after S seconds")->check(CLI::PositiveNumber);
+  cli.add_option("--frames", options.Frames, "End the run normally after N frames")
+      ->check(App::Cli::WholeNumberIn(1, 1'000'000'000));
+  cli.add_option("--seconds", options.Seconds, "End the run normally after S seconds")
+      ->check(App::Cli::NumberIn(0.001, 31'536'000));
   cli.add_option("--data-dir", options.DataDirectory, "Where the saved progress lives")->capture_default_str();
-  cli.add_option("--resources", options.ResourcesRoot, "The resources folder")->capture_default_str();
+  cli.add_option("--resources", options.ResourcesRoot,
+                 "The resources folder (default: next to the executable, else the installed one)")
+      ->check(CLI::ExistingDirectory)
+      ->capture_default_str();
   cli.add_option("--scene", options.Scene, "Open this scene first instead of the configured one");
   cli.add_option("--culture", options.Culture, "Number and date formats of this culture, e.g. de-DE");
   cli.add_option("--screenshot", options.Screenshot, "Write the last frame as PNG to FILE when the run ends");
-  cli.add_option("--seed", options.Seed, "Seed the random numbers, for reproducible runs");
+  cli.add_option("--seed", options.Seed, "Seed the random numbers, for reproducible runs")
+      ->check(
+          App::Cli::WholeNumberIn(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 
   std::string prefsAction;
   std::string prefsKey;

@@ -118,13 +118,15 @@ void Physics2D::MarkMoved(Collider2D& collider) { _moved.emplace_back(&collider)
 void Physics2D::MarkGlided(Rigidbody2D& rigidbody) { _glided.push_back(&rigidbody); }
 
 bool Physics2D::HasDynamicBodyNear(const b2Body& body, const BodyPose& target) const {
+  const b2Vec2 move = target.Position - body.GetPosition();
+  const bool turns = AngleDelta(body.GetAngle(), target.Angle) != 0.0f;
   b2Transform at;
   at.Set(target.Position, target.Angle);
   for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-    b2AABB from;
-    b2AABB to;
-    fixture->GetShape()->ComputeAABB(&from, body.GetTransform(), 0);
-    fixture->GetShape()->ComputeAABB(&to, at, 0);
+    // Box2D's enlarged bounds of the shape, carried along; worked out afresh for a turn.
+    const b2AABB& from = fixture->GetAABB(0);
+    b2AABB to{from.lowerBound + move, from.upperBound + move};
+    if (turns) fixture->GetShape()->ComputeAABB(&to, at, 0);
     b2AABB swept;
     swept.Combine(from, to);
     for (const b2AABB& bounds : _dynamicBounds) {

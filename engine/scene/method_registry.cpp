@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 Registry<MethodRegistry::Type>& Types() {
-  static Registry<MethodRegistry::Type> types("Operations of component");
+  static Registry<MethodRegistry::Type> types("Operation list of component");
   return types;
 }
 

@@ -81,7 +81,7 @@ void SceneManager::Activate(AsyncOperation& operation) {
   _world.UnloadLoadedScenes();
   Scene& scene = _world.CreateScene(operation._sceneName);
   _world.SetActiveScene(scene);
-  TemplateBuilder builder(_world, "Scenes/" + operation._sceneName);
+  TemplateBuilder builder(_world, *operation._scene);
   for (const Json& object : operation._scene->Objects()) builder.BuildSceneObject(object, scene);
   builder.Finish();
   operation._progress = 1.0f;

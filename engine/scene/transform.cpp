@@ -26,8 +26,13 @@ void Transform::SetLocalScale(const Vector3& scale) {
 
 void Transform::UpdateWorld() const {
   if (!_worldStale) return;
-  const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                          glm::scale(Matrix4x4(1.0f), _localScale);
+  // Translation times rotation times scale, written out: the rotation's axes scaled,
+  // the position last.
+  Matrix4x4 local = glm::mat4_cast(_localRotation);
+  local[0] *= _localScale.x;
+  local[1] *= _localScale.y;
+  local[2] *= _localScale.z;
+  local[3] = Vector4(_localPosition, 1.0f);
   if (_parent) {
     _parent->UpdateWorld();
     _localToWorld = _parent->_localToWorld * local;

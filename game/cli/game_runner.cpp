@@ -56,6 +56,14 @@ bool WriteScreenshot(const std::filesystem::path& file) {
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
+  if (options.ResourcesRoot.empty()) {
+    std::string tried;
+    for (const auto& candidate : ResourcesCandidates())
+      tried += (tried.empty() ? "'" : ", '") + candidate.string() + "'";
+    if (tried.empty()) tried = "no folder: the executable's own is unknown";
+    Engine::Console::LogError("No resources folder found (tried " + tried + "); name one with --resources DIR");
+    return 1;
+  }
   if (!options.Culture.empty()) Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::FromName(options.Culture));
   if (options.Seed) Engine::Random::InitState(*options.Seed);
   const bool windowed = !options.Headless && HasDisplay();

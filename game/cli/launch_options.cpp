@@ -20,10 +20,20 @@ bool HasDisplay() {
   return false;
 }
 
-std::filesystem::path DefaultResourcesRoot() {
+std::vector<std::filesystem::path> ResourcesCandidates() {
   std::error_code error;
-  if (std::filesystem::is_directory("resources", error)) return "resources";
-  return KIVO_RESOURCES_DIR;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const auto folder = executable.parent_path();
+  return {folder / "resources", (folder / KIVO_INSTALLED_RESOURCES).lexically_normal()};
+}
+
+std::filesystem::path DefaultResourcesRoot() {
+  for (const auto& candidate : ResourcesCandidates()) {
+    std::error_code error;
+    if (std::filesystem::is_directory(candidate, error)) return candidate;
+  }
+  return {};
 }
 
 }  // namespace App::Cli

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace App::Cli {
 
@@ -25,7 +26,11 @@ bool HasDisplay();
 
 // $XDG_DATA_HOME/kivo-game, else ~/.local/share/kivo-game.
 std::filesystem::path DefaultDataDirectory();
-// ./resources when it exists, else the resources of the source tree it was built from.
+// Where the resources may be when --resources names none, in the order tried: the
+// folder next to the executable (a build tree links the source's there), then the
+// installed share folder (<prefix>/share/kivo-game/resources beside <prefix>/bin).
+std::vector<std::filesystem::path> ResourcesCandidates();
+// The first candidate that is a folder; empty when none is.
 std::filesystem::path DefaultResourcesRoot();
 
 }  // namespace App::Cli

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# End-to-end checks of the kivo-game executable. Usage: kivo_game_test.sh KIVO_GAME RESOURCES
+# End-to-end checks of the kivo-game executable.
+# Usage: kivo_game_test.sh KIVO_GAME RESOURCES BUILD_DIR
 set -euo pipefail
 
 game=$1
 resources=$2
+build=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -16,6 +18,39 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$game" prefs list --data-dir "$work/data" | grep -q "^LaunchCount	int	2$" || fail "prefs list"
 "$game" prefs delete LaunchCount --data-dir "$work/data"
 if "$game" prefs get LaunchCount --data-dir "$work/data" 2>/dev/null; then fail "prefs delete"; fi
+
+# Numbers out of range are refused in one short line, before anything runs.
+for args in "--frames -5" "--frames 0" "--frames 99999999999999999999999" "--frames 1.5" "--seconds nan" \
+  "--seconds inf" "--seconds -1" "--seconds 0" "--seed 99999999999"; do
+  # shellcheck disable=SC2086
+  if "$game" --headless $args --data-dir "$work/refused" > /dev/null 2> "$work/range.err"; then fail "$args accepted"; fi
+  line=$(head -n 1 "$work/range.err")
+  case "$line" in
+    "${args%% *}: "*" is not "*) ;;
+    *) fail "$args: unexpected message '$line'" ;;
+  esac
+  [ "${#line}" -le 100 ] || fail "$args: the message is ${#line} characters long"
+done
+[ ! -e "$work/refused" ] || fail "a refused run created its data directory"
+
+# From any folder and without --resources, the game finds the resources next to it.
+(cd "$work" && "$game" --headless --frames 3 --data-dir "$work/data") > "$work/anywhere.log" 2>&1 ||
+  { cat "$work/anywhere.log" >&2; fail "a run from another folder"; }
+# Alone, with no resources anywhere, it says where it looked.
+mkdir "$work/lonely" && cp "$game" "$work/lonely/kivo-game"
+if "$work/lonely/kivo-game" --headless --frames 3 --data-dir "$work/data" > /dev/null 2> "$work/lonely.err"; then
+  fail "a run without resources reported success"
+fi
+grep -q "No resources folder found (tried '$work/lonely/resources'" "$work/lonely.err" ||
+  { cat "$work/lonely.err" >&2; fail "the missing resources line"; }
+
+# Installed (here below a staging folder) the game runs from anywhere on its own resources.
+DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/kivo > "$work/install.log" ||
+  { cat "$work/install.log" >&2; fail "cmake --install"; }
+[ -f "$work/stage/opt/kivo/share/kivo-game/resources/EngineSettings.json" ] || fail "the resources were not installed"
+(cd / && "$work/stage/opt/kivo/bin/kivo-game" --headless --scene EngineDemo --frames 30 --data-dir "$work/installed") \
+  > "$work/installed.log" 2>&1 || { cat "$work/installed.log" >&2; fail "the installed game"; }
+[ -f "$work/installed/prefs.sqlite3" ] || fail "the installed game kept no preferences"
 
 # With Debug on, the default services start and end in their fixed order.
 cp -r "$resources" "$work/resources"

@@ -49,7 +49,7 @@ TEST(MethodRegistryTest, ASecondListForTheSameNameIsRefusedAndTheFirstStays) {
   auto list = MethodRegistry::ListOf<Mod::Lantern>();
   MethodRegistry::AddMethod<Mod::Lantern>(list, "Light", &Mod::Lantern::Light);
   EXPECT_FALSE(MethodRegistry::Register(std::move(list), Internal::QualifiedTypeName<Mod::Lantern>()));
-  ExpectRefusal(console->Lines(LogChannel::Error), "Operations of component");
+  ExpectRefusal(console->Lines(LogChannel::Error), "Operation list of component");
 
   const auto* type = MethodRegistry::Find("Lantern");
   ASSERT_NE(type, nullptr);

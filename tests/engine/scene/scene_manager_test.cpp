@@ -131,8 +131,9 @@ TEST_F(SceneManagerTest, SceneObjectsReferToEachOtherByRootedPathsInAnyOrder) {
   EXPECT_FALSE(roots[1]->GetComponent<SceneLinker>()->Target);
   EXPECT_EQ(roots[3]->GetComponent<SceneLinker>()->Target.Get(), roots[3]);
   EXPECT_EQ(Captured().Lines(LogChannel::Error),
-            (std::vector<std::string>{"Template 'Scenes/Refs': SceneLinker on 'Broken': 'Target': no GameObject at "
-                                      "'Board/Missing'"}));
+            (std::vector<std::string>{"Scene 'Scenes/Refs': SceneLinker on 'Broken': 'Target': no GameObject at "
+                                      "'Board/Missing' (file " +
+                                      (ResourcesRoot() / "Scenes/Refs.json").string() + ")"}));
 }
 
 TEST_F(SceneManagerTest, NestedTemplatesBuildWithTheirOverridesAndOwnReferences) {
@@ -166,7 +167,8 @@ TEST_F(SceneManagerTest, NestedTemplatesBuildWithTheirOverridesAndOwnReferences)
   // Only the active cell woke.
   EXPECT_EQ(g_sceneSteps, (std::vector<std::string>{"title.OnDestroy", "logo.OnDestroy", "inner.Awake"}));
   EXPECT_EQ(Captured().Lines(LogChannel::Error),
-            (std::vector<std::string>{"Template 'Scenes/Grid': no template at 'Prefabs/Nope'"}));
+            (std::vector<std::string>{"Scene 'Scenes/Grid': no template at 'Prefabs/Nope' (file " +
+                                      (ResourcesRoot() / "Scenes/Grid.json").string() + ")"}));
 }
 
 }  // namespace

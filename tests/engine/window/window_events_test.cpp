@@ -128,5 +128,28 @@ TEST_F(WindowEventsTest, KeysReachInputAndF11AsksForFullScreen) {
   EXPECT_EQ(Send(repeat), WindowRequest::None);
 }
 
+// What the window tells whoever runs it, with no application behind.
+class RecordingEvents final : public IApplicationEvents {
+ public:
+  int QuitRequests = 0;
+  std::vector<bool> Pauses;
+  void OnQuitRequested() override { ++QuitRequests; }
+  void OnPauseChanged(bool paused) override { Pauses.push_back(paused); }
+};
+
+TEST(WindowEventsSinkTest, WindowEventsReachTheSinkTheyWereGiven) {
+  RecordingEvents sink;
+  WindowEvents events(sink);
+  const WindowMetrics metrics{{540, 960}, {540, 960}};
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  for (const SDL_Event& event : {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+                                 WindowEvent(SDL_WINDOWEVENT_CLOSE), quit}) {
+    events.Handle(event, metrics);
+  }
+  EXPECT_EQ(sink.Pauses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(sink.QuitRequests, 2);
+}
+
 }  // namespace
 }  // namespace Engine::Testing

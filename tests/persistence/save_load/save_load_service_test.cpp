@@ -431,6 +431,7 @@ TEST_F(SaveLoadServiceTest, ASaveThatCannotBeWrittenIsReportedKeptInMemoryAndWri
     int Code;
   } cases[] = {{"disk full", FaultyVfs::Operation::Write, SQLITE_FULL},
                {"write error", FaultyVfs::Operation::Write, SQLITE_IOERR_WRITE},
+               {"read-only file", FaultyVfs::Operation::Write, SQLITE_READONLY},
                {"sync error", FaultyVfs::Operation::Sync, SQLITE_IOERR_FSYNC}};
   Boot();
   std::int64_t playTime = 0;

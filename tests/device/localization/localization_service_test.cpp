@@ -116,11 +116,15 @@ TEST_F(LocalizationServiceTest, AKeyTwiceKeepsTheEntriesBeforeItAndRaisesNoEvent
 }
 
 TEST_F(LocalizationServiceTest, AnUnreadableTableLeavesThePreviousOneAndRaisesNoEvent) {
-  const char* damaged[] = {R"({"Localization": [{"Key": "PlayAgain", "Value": "Rejouer"})",
-                           R"({"Localization": {"Key": "PlayAgain"}})",
-                           R"({"Localization": [{"Key": 5, "Value": "Rejouer"}]})", R"([])", ""};
+  const std::string tooDeep = R"({"Localization": )" + std::string(300, '[') + std::string(300, ']') + "}";
+  const std::string damaged[] = {R"({"Localization": [{"Key": "PlayAgain", "Value": "Rejouer"})",
+                                 R"({"Localization": {"Key": "PlayAgain"}})",
+                                 R"({"Localization": [{"Key": 5, "Value": "Rejouer"}]})",
+                                 R"([])",
+                                 "",
+                                 tooDeep};
   Engine::SetSystemLanguage(SystemLanguage::English);
-  for (const char* text : damaged) {
+  for (const std::string& text : damaged) {
     WriteResource("Translations/French.json", text);
     auto& localization = Restart();
     int updates = 0;

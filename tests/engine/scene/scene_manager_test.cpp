@@ -86,6 +86,16 @@ TEST_F(SceneManagerTest, AsyncProgressClimbsToNinetyPercentWaitsForActivationThe
   EXPECT_FALSE(App().GetScenes().HasLoadsInProgress());
 }
 
+TEST_F(SceneManagerTest, WithNoLoadingFramesALoadIsReadyToActivateFromTheStart) {
+  App().GetScenes().SetLoadingFrames(0);
+  auto load = SceneManager::LoadSceneAsync("Game");
+  ASSERT_NE(load, nullptr);
+  EXPECT_FLOAT_EQ(load->GetProgress(), 0.9f);
+  App().RunFrame();
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_EQ(SceneManager::GetActiveScene()->GetName(), "Game");
+}
+
 TEST_F(SceneManagerTest, ActivationDestroysThePreviousScenesObjectsBeforeTheNewOnesWake) {
   auto load = SceneManager::LoadSceneAsync("Game");
   ASSERT_NE(load, nullptr);

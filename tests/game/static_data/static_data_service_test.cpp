@@ -205,7 +205,7 @@ bool IsA(const SkillStaticData& record) {
 
 // The catalogue the game ships: every record reads, with the class of its kind.
 TEST_F(StaticDataServiceTest, TheShippedSkillCatalogueReadsWithoutErrors) {
-  for (const char* folder : {"Services", "Sprites", "Sounds"}) CopyProjectResources(folder);
+  for (const char* folder : {"Services", "Prefabs", "Sprites", "Sounds"}) CopyProjectResources(folder);
   Engine::Backends::InstallAll(App(), false);
   StaticDataService service;
   const struct {

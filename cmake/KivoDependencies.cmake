@@ -14,3 +14,5 @@ find_package(CLI11 REQUIRED CONFIG)
 find_package(Fontconfig REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(Threads REQUIRED)
+# What the desktop engine needs beyond the libraries both platforms share.
+set(KIVO_PLATFORM_LIBRARIES CURL::libcurl Fontconfig::Fontconfig ICU::uc ICU::i18n Threads::Threads)

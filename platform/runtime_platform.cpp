@@ -7,7 +7,9 @@ namespace Platform {
 namespace {
 
 constexpr RuntimePlatform BuiltFor() {
-#if defined(_WIN32)
+#if defined(__EMSCRIPTEN__)
+  return RuntimePlatform::WebGLPlayer;
+#elif defined(_WIN32)
   return RuntimePlatform::WindowsPlayer;
 #elif defined(__APPLE__)
   return RuntimePlatform::OSXPlayer;

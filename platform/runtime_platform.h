@@ -1,7 +1,8 @@
 #pragma once
 
 // The platform the application runs on, as log lines name it ("LinuxPlayer"). Android is
-// where the Java bridge is available; elsewhere it is the desktop this was built for.
+// where the Java bridge is available; elsewhere it is the desktop (or, "WebGLPlayer", the
+// browser) this was built for.
 //
 //   Debug(fmt::format("'{0}' is not supported in '{1}'", Platform::GetPlatformName(), "WebGLService"), true);
 
@@ -11,7 +12,7 @@
 
 namespace Platform {
 
-ENGINE_ENUM(RuntimePlatform, int, LinuxPlayer = 1, WindowsPlayer = 2, OSXPlayer = 3, Android = 4)
+ENGINE_ENUM(RuntimePlatform, int, LinuxPlayer = 1, WindowsPlayer = 2, OSXPlayer = 3, Android = 4, WebGLPlayer = 17)
 
 RuntimePlatform GetRuntimePlatform();
 std::string GetPlatformName();

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <string>
-#include <thread>
 
 #include "engine/console/console.h"
 #include "engine/core/main_thread.h"
@@ -155,29 +154,6 @@ void Application::RunFrames(int count) {
 void Application::Advance(double seconds) {
   const double until = _clock->Now() + seconds - 1e-9;
   while (_clock->Now() < until && !_quitRequested) RunFrame();
-}
-
-void Application::Idle() {
-  for (auto& module : _modules) module->BeginFrame();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  // The time spent away is no frame's time.
-  _lastFrameAt = _clock->Now();
-}
-
-void Application::Run() {
-  const bool realClock = dynamic_cast<VirtualClock*>(_clock.get()) == nullptr;
-  while (!_quitRequested) {
-    if (realClock && _paused && !_runInBackground) {
-      Idle();
-      continue;
-    }
-    const double frameStart = _clock->Now();
-    RunFrame();
-    if (realClock) {
-      const double remaining = FrameLength() - (_clock->Now() - frameStart);
-      if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
-    }
-  }
 }
 
 void Application::SetPaused(bool paused) {

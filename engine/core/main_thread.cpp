@@ -41,7 +41,7 @@ void MainThread::Post(std::function<void()> work) {
 }
 
 void MainThread::Post(std::coroutine_handle<> continuation) {
-  Post([continuation] { continuation.resume(); });
+  Post([continuation]() mutable { continuation.resume(); });
 }
 
 void MainThread::PostNextFrame(std::coroutine_handle<> continuation) {
@@ -59,7 +59,7 @@ void MainThread::RunPending() {
     const auto due = std::stable_partition(waiting.begin(), waiting.end(),
                                            [frame](const NextFrameWork& work) { return work.PostedInFrame >= frame; });
     for (auto it = due; it != waiting.end(); ++it) {
-      queue.Due.push_back([handle = it->Continuation] { handle.resume(); });
+      queue.Due.push_back([handle = it->Continuation]() mutable { handle.resume(); });
     }
     waiting.erase(due, waiting.end());
   }

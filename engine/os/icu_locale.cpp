@@ -4,7 +4,6 @@
 #include <unicode/uloc.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <unordered_set>
 #include <vector>
 
@@ -97,14 +96,6 @@ std::optional<ResolvedLocale> ResolveLocale(std::string_view localeName) {
   if (!explicitScript.empty()) resolved.Name += "-" + explicitScript;
   if (*chosen.getCountry() != '\0') resolved.Name += std::string("-") + chosen.getCountry();
   return resolved;
-}
-
-std::string FirstSetVariable(std::initializer_list<const char*> variables) {
-  for (const char* variable : variables) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return {};
 }
 
 }  // namespace Engine::Internal

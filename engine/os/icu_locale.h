@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/os/culture_info.h"
+
 namespace Engine::Internal {
 
 struct ResolvedLocale {
@@ -24,6 +26,9 @@ struct ResolvedLocale {
 
 // Nothing for "C", "POSIX", an empty name and languages CLDR does not know.
 std::optional<ResolvedLocale> ResolveLocale(std::string_view localeName);
+
+// The culture of a resolved locale, from the CLDR data of the platform's ICU.
+CultureInfo LoadCulture(const ResolvedLocale& resolved);
 
 // The value of the first of `variables` that is set and not empty.
 std::string FirstSetVariable(std::initializer_list<const char*> variables);

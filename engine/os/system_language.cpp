@@ -1,5 +1,6 @@
 #include "engine/os/system_language.h"
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -56,3 +57,15 @@ SystemLanguage GetSystemLanguage() { return Current(); }
 void SetSystemLanguage(SystemLanguage language) { Current() = language; }
 
 }  // namespace Engine
+
+namespace Engine::Internal {
+
+std::string FirstSetVariable(std::initializer_list<const char*> variables) {
+  for (const char* variable : variables) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+}  // namespace Engine::Internal

@@ -6,6 +6,7 @@
 #include "engine/prefs/prefs_database.h"
 #include "engine/prefs/private_directory.h"
 #include "engine/prefs/set_aside_store.h"
+#include "engine/prefs/store_files.h"
 
 namespace Engine {
 
@@ -26,6 +27,13 @@ PrefsStore& Store() {
   auto& state = State();
   if (!state.Store) state.Store = std::make_unique<PrefsStore>();
   return *state.Store;
+}
+
+// A save that wrote to the store file tells the platform, which may keep the file's
+// copy elsewhere too.
+void SaveStore(bool durable) {
+  const bool writes = Store().PendingCount() > 0 || durable;
+  if (Store().Save(durable) && writes && !State().File.empty()) Internal::StoreFilesWritten(State().File);
 }
 
 const char* const kInMemory = "this run keeps its preferences in memory";
@@ -93,6 +101,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& directory) {
 
 void PlayerPrefs::Close() {
   State().Store.reset();
+  if (!State().File.empty()) Internal::StoreFilesWritten(State().File);
   State().File.clear();
 }
 
@@ -126,7 +135,7 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().Has(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().Delete(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
-void PlayerPrefs::Save() { Store().Save(State().DurableDepth > 0); }
+void PlayerPrefs::Save() { SaveStore(State().DurableDepth > 0); }
 bool PlayerPrefs::HasUnsavedChanges() { return Store().PendingCount() > 0; }
 
 PlayerPrefs::DurableSaves::DurableSaves(bool active) : _active(active) {
@@ -135,7 +144,7 @@ PlayerPrefs::DurableSaves::DurableSaves(bool active) : _active(active) {
 
 PlayerPrefs::DurableSaves::~DurableSaves() {
   if (!_active) return;
-  if (--State().DurableDepth == 0) Store().Save(true);
+  if (--State().DurableDepth == 0) SaveStore(true);
 }
 
 std::vector<PlayerPrefs::Entry> PlayerPrefs::List() { return Store().List().Entries; }

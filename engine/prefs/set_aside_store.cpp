@@ -18,9 +18,11 @@ constexpr int kMaxCopiesPerSecond = 1000;
 
 // 0, or the errno of the failure; EEXIST when `to` exists.
 int MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+#if defined(RENAME_NOREPLACE)
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
-  // A file system that cannot refuse to replace: check first instead.
+#endif
+  // A system or file system that cannot refuse to replace: check first instead.
   std::error_code error;
   if (std::filesystem::exists(to, error)) return EEXIST;
   return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;

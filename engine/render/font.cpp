@@ -1,17 +1,13 @@
 #include "engine/render/font.h"
 
-#include <fontconfig/fontconfig.h>
-
-#include <optional>
 #include <stdexcept>
 
 #include "engine/console/console.h"
+#include "engine/render/default_font_file.h"
 
 namespace Engine {
 
 namespace {
-
-constexpr const char* kDefaultFamily = "DejaVu Sans";
 
 bool InitTtf() {
   static const bool ready = [] {
@@ -20,24 +16,6 @@ bool InitTtf() {
     return false;
   }();
   return ready;
-}
-
-std::optional<std::filesystem::path> FindSystemFont(const char* family) {
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (config == nullptr) return std::nullopt;
-  std::optional<std::filesystem::path> found;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) found = reinterpret_cast<const char*>(file);
-    FcPatternDestroy(match);
-  }
-  FcPatternDestroy(pattern);
-  FcConfigDestroy(config);
-  return found;
 }
 
 }  // namespace
@@ -64,12 +42,8 @@ TTF_Font* Font::GetFace(int pixelSize) const {
 
 std::shared_ptr<Font> Font::GetDefault() {
   static const std::shared_ptr<Font> font = []() -> std::shared_ptr<Font> {
-    const auto file = FindSystemFont(kDefaultFamily);
-    if (!file) {
-      Console::LogError(std::string("Text: no default font; fontconfig knows no '") + kDefaultFamily + "'");
-      return nullptr;
-    }
-    return std::make_shared<Font>(*file);
+    const auto file = Internal::DefaultFontFile();
+    return file ? std::make_shared<Font>(*file) : nullptr;
   }();
   return font;
 }

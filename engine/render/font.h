@@ -4,7 +4,7 @@
 //
 //   style.TextFont = Engine::Resources::Load<Engine::Font>("Fonts/Title").get();
 //
-// Text styles that name no font use Font::GetDefault(), found through fontconfig.
+// Text styles that name no font use Font::GetDefault(), DejaVu Sans (default_font_file.h).
 
 #include <SDL_ttf.h>
 

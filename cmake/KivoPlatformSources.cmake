@@ -1,0 +1,27 @@
+# Sources that only one platform builds: where the browser needs another way to do a thing
+# (the frame loop, HTTP, fonts, URLs, the culture, the store's files), each side has a file
+# of its own behind the same declaration. kivo_library leaves out the other side's files.
+set(kivo_desktop_only_sources
+  engine/app/desktop_main_loop.cpp
+  engine/os/icu_culture.cpp
+  engine/os/icu_locale.cpp
+  engine/os/system_url_opener.cpp
+  engine/os/web_request_module.cpp
+  engine/prefs/store_files.cpp
+  engine/render/system_font.cpp
+  device/stubs/web_gl_service.cpp)
+set(kivo_web_only_sources
+  engine/app/web_main_loop.cpp
+  engine/os/browser_culture.cpp
+  engine/os/web_url_opener.cpp
+  engine/os/web_request_fetch.cpp
+  engine/prefs/idbfs_sync.cpp
+  engine/render/bundled_font.cpp
+  device/stubs/web_gl_service_page.cpp)
+
+if(KIVO_WEB)
+  set(KIVO_OTHER_PLATFORM_SOURCES ${kivo_desktop_only_sources})
+else()
+  set(KIVO_OTHER_PLATFORM_SOURCES ${kivo_web_only_sources})
+endif()
+list(TRANSFORM KIVO_OTHER_PLATFORM_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)

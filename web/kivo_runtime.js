@@ -1,0 +1,309 @@
+// The browser side of the game's engine, built into kivo-game.js before the program
+// (emcc --pre-js): the program's environment (its display, data folder and language),
+// and what its web-only C++ files ask of the page: lasting storage in IndexedDB, HTTP
+// through fetch(), opening URLs, the browser's locale data and the page's DOM events.
+
+(function () {
+  "use strict";
+
+  const dataRoot = "/data";
+  // The player's progress lives in IndexedDB; this is the name the page stores it under.
+  Module.preRun = [].concat(Module.preRun || []);
+  Module.preRun.push(function () {
+    // The program checks for a display before it opens a window: here the page's canvas.
+    ENV.DISPLAY = "browser";
+    ENV.XDG_DATA_HOME = dataRoot;
+    FS.mkdir(dataRoot);
+    FS.mount(IDBFS, {}, dataRoot);
+    addRunDependency("kivo-saved-data");
+    FS.syncfs(true, function (error) {
+      if (error) console.error("Kivo: the saved data could not be read from IndexedDB", error);
+      removeRunDependency("kivo-saved-data");
+    });
+  });
+
+  function signalPage(name, detail) {
+    window.dispatchEvent(new CustomEvent(name, { detail: detail }));
+  }
+  Module.kivoSignalPage = function (name) {
+    signalPage(name);
+  };
+
+  // One copy to IndexedDB at a time; saves made meanwhile are taken by one more copy.
+  let syncing = false;
+  let syncAgain = false;
+  Module.kivoSyncStoreFiles = function () {
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) {
+        console.error("Kivo: the saved data could not be written to IndexedDB", error);
+      } else {
+        signalPage("kivo:saved");
+      }
+      if (syncAgain) {
+        syncAgain = false;
+        Module.kivoSyncStoreFiles();
+      }
+    });
+  };
+
+  // A hidden or closed page may never get another frame: the game pauses at once (and
+  // saves, as it does on every pause), and the saves go to IndexedDB.
+  function tellShown(shown) {
+    if (Module.calledRun && Module._KivoPageShown) Module._KivoPageShown(shown ? 1 : 0);
+  }
+  document.addEventListener("visibilitychange", function () {
+    tellShown(document.visibilityState !== "hidden");
+  });
+  window.addEventListener("pagehide", function () {
+    tellShown(false);
+    Module.kivoSyncStoreFiles();
+  });
+  window.addEventListener("pageshow", function (event) {
+    if (event.persisted) tellShown(true);
+  });
+
+  // Browsers start sound only after the player has touched the page.
+  function resumeAudio() {
+    const sdl = Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state !== "running") sdl.audioContext.resume();
+  }
+  for (const type of ["pointerdown", "keydown", "touchend"]) {
+    document.addEventListener(type, resumeAudio, { capture: true });
+  }
+
+  Module.kivoOpenUrl = function (url) {
+    // No reference to this page for the page opened.
+    window.open(url, "_blank", "noopener,noreferrer");
+    return true;
+  };
+
+  // --- HTTP ---------------------------------------------------------------------------
+
+  const kResult = { Success: 1, ConnectionError: 2, ProtocolError: 3, DataProcessingError: 4 };
+  const transfers = new Map();
+
+  function isLoopback(hostname) {
+    return hostname === "127.0.0.1" || hostname === "[::1]" || hostname === "localhost";
+  }
+
+  // The rules of the desktop build: https, or plain http to a loopback host.
+  Module.kivoFetchRefusal = function (text) {
+    let url;
+    try {
+      url = new URL(text);
+    } catch (error) {
+      return "not a valid URL: " + text;
+    }
+    if (url.protocol === "https:") return null;
+    if (url.protocol === "http:") {
+      return isLoopback(url.hostname) ? null : "plain http is refused except to loopback hosts; use https";
+    }
+    return "only https URLs are fetched, not '" + url.protocol.replace(/:$/, "") + "'";
+  };
+
+  function finish(id, result, status, body, error) {
+    if (!transfers.delete(id)) return;
+    const bytes = body || new Uint8Array(0);
+    const pointer = _malloc(Math.max(1, bytes.length));
+    HEAPU8.set(bytes, pointer);
+    const errorText = allocateUTF8(error || "");
+    try {
+      Module._KivoFetchDone(id, result, status, pointer, bytes.length, errorText);
+    } finally {
+      _free(pointer);
+      _free(errorText);
+    }
+  }
+
+  async function readCapped(response, limit, onOversized) {
+    const declared = Number(response.headers.get("Content-Length"));
+    if (declared > limit) return onOversized();
+    const reader = response.body.getReader();
+    const chunks = [];
+    let size = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      size += value.length;
+      if (size > limit) {
+        reader.cancel();
+        return onOversized();
+      }
+      chunks.push(value);
+    }
+    const body = new Uint8Array(size);
+    let offset = 0;
+    for (const chunk of chunks) {
+      body.set(chunk, offset);
+      offset += chunk.length;
+    }
+    return body;
+  }
+
+  Module.kivoFetchStart = function (id, url, timeoutMs, limit) {
+    const controller = new AbortController();
+    let timedOut = false;
+    const timer = setTimeout(function () {
+      timedOut = true;
+      controller.abort();
+    }, Math.max(1, timeoutMs));
+    transfers.set(id, controller);
+    const tooLarge = "the response is larger than the limit of " + limit + " bytes";
+    (async function () {
+      try {
+        const response = await fetch(url, {
+          signal: controller.signal,
+          credentials: "omit",
+          cache: "no-store",
+          redirect: "follow",
+        });
+        if (response.redirected && Module.kivoFetchRefusal(response.url) !== null) {
+          controller.abort();
+          return finish(id, kResult.ProtocolError, response.status, null, "redirected to a URL that is not fetched: " + response.url);
+        }
+        let oversized = false;
+        const body = await readCapped(response, limit, function () {
+          oversized = true;
+          return null;
+        });
+        if (oversized) return finish(id, kResult.DataProcessingError, response.status, null, tooLarge);
+        if (response.status >= 400) return finish(id, kResult.ProtocolError, response.status, body, "HTTP " + response.status);
+        finish(id, kResult.Success, response.status, body, "");
+      } catch (error) {
+        const reason = timedOut ? "timed out after " + Math.round(timeoutMs) + " ms" : String(error && error.message ? error.message : error);
+        finish(id, kResult.ConnectionError, 0, null, reason);
+      } finally {
+        clearTimeout(timer);
+      }
+    })();
+  };
+
+  Module.kivoFetchAbort = function (id) {
+    const controller = transfers.get(id);
+    transfers.delete(id);
+    if (controller) controller.abort();
+  };
+
+  // --- Locales and cultures, from the browser's Intl (its ICU and CLDR data) -------------
+
+  function canonical(tag) {
+    try {
+      return Intl.getCanonicalLocales(tag)[0];
+    } catch (error) {
+      return null;
+    }
+  }
+
+  // The locale the browser's data serves for `tag`, as a BCP 47 tag without extensions.
+  function served(tag) {
+    const locale = new Intl.DateTimeFormat(tag).resolvedOptions().locale;
+    return locale.split("-u-")[0];
+  }
+
+  function firstAvailable(locale, allowLanguageOnly) {
+    const candidates = [];
+    const { language, script, region } = locale;
+    if (region) candidates.push([language, script, region], [language, region]);
+    if (allowLanguageOnly) candidates.push([language, script], [language]);
+    for (const parts of candidates) {
+      const tag = canonical(parts.filter(Boolean).join("-"));
+      if (tag && served(tag) === tag) return parts.filter(Boolean).join("_");
+    }
+    return null;
+  }
+
+  // "de_AT" -> {Name: "de-AT", DataName: "de_AT", Language: "de", Script: "Latn"}; null for
+  // the POSIX names and for languages the browser does not know.
+  Module.kivoResolveLocale = function (name) {
+    const plain = name.split(/[.@]/)[0].replace(/_/g, "-");
+    if (plain === "" || plain === "C" || plain === "POSIX") return null;
+    const tag = canonical(plain);
+    if (!tag) return null;
+    const requested = new Intl.Locale(tag);
+    if (!requested.language || requested.language === "und") return null;
+    let chosen = requested.maximize();
+    let dataName = firstAvailable(chosen, false);
+    if (!dataName) {
+      chosen = new Intl.Locale(requested.language).maximize();
+      dataName = firstAvailable(chosen, true);
+    }
+    if (!dataName) return null;
+    let resolvedName = chosen.language;
+    if (requested.script) resolvedName += "-" + requested.script;
+    if (chosen.region) resolvedName += "-" + chosen.region;
+    return { Name: resolvedName, DataName: dataName, Language: chosen.language, Script: chosen.script || "" };
+  };
+
+  // Letters outside a field, quotes and backslashes are escaped for the engine's formatter.
+  function literal(text) {
+    return text.replace(/[A-Za-z\\']/g, "\\$&");
+  }
+
+  function twoDigits(value, letter) {
+    return value.length >= 2 ? letter + letter : letter;
+  }
+
+  // The engine's pattern of a formatted sample date: 2 January 2005, 03:04:05 UTC.
+  function pattern(tag, options) {
+    const format = new Intl.DateTimeFormat(tag, Object.assign({ timeZone: "UTC" }, options));
+    const hour = format.resolvedOptions().hourCycle;
+    const sample = new Date(Date.UTC(2005, 0, 2, 3, 4, 5));
+    return format
+      .formatToParts(sample)
+      .map(function (part) {
+        switch (part.type) {
+          case "day":
+            return twoDigits(part.value, "d");
+          case "month":
+            return twoDigits(part.value, "M");
+          case "year":
+            return "yyyy";
+          case "hour":
+            return twoDigits(part.value, hour === "h11" || hour === "h12" ? "h" : "H");
+          case "minute":
+            return "mm";
+          case "second":
+            return "ss";
+          case "dayPeriod":
+            return "tt";
+          case "literal":
+            return literal(part.value);
+          default:
+            return "";
+        }
+      })
+      .join("");
+  }
+
+  function dayPeriod(tag, hour) {
+    const format = new Intl.DateTimeFormat(tag, { hour: "numeric", hour12: true, timeZone: "UTC" });
+    const part = format.formatToParts(new Date(Date.UTC(2005, 0, 2, hour))).find((p) => p.type === "dayPeriod");
+    return part ? part.value : "";
+  }
+
+  Module.kivoCultureData = function (dataName, language) {
+    const tag = dataName.replace(/_/g, "-") + "-u-ca-gregory-nu-latn";
+    const number = new Intl.NumberFormat(tag).formatToParts(-1234567.5);
+    const symbol = (type) => (number.find((part) => part.type === type) || { value: "" }).value;
+    return {
+      LanguageName: new Intl.DisplayNames(["en"], { type: "language" }).of(language) || "",
+      DecimalSeparator: symbol("decimal"),
+      GroupSeparator: symbol("group"),
+      NegativeSign: symbol("minusSign"),
+      ShortDatePattern: pattern(tag, { dateStyle: "short" }),
+      LongTimePattern: pattern(tag, { timeStyle: "medium" }),
+      AmDesignator: dayPeriod(tag, 3),
+      PmDesignator: dayPeriod(tag, 15),
+    };
+  };
+
+  Module.kivoToUpper = function (text, language) {
+    return language ? text.toLocaleUpperCase(language) : text.toUpperCase();
+  };
+})();

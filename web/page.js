@@ -1,0 +1,133 @@
+// The page around the game: checks that the browser can run it, shows the download's
+// progress, starts the program, and shows what the game signals to its hosting page.
+(function () {
+  "use strict";
+
+  const loading = document.getElementById("loading");
+  const loadingText = document.getElementById("loading-text");
+  const loadingFill = document.getElementById("loading-fill");
+  const message = document.getElementById("message");
+  const canvas = document.getElementById("canvas");
+  const signals = document.getElementById("signals");
+
+  function showMessage(title, text) {
+    loading.hidden = true;
+    message.replaceChildren();
+    const strong = document.createElement("strong");
+    strong.textContent = title;
+    message.append(strong, document.createTextNode(text));
+    message.hidden = false;
+  }
+
+  function hasWebGL() {
+    const probe = document.createElement("canvas");
+    return Boolean(probe.getContext("webgl2") || probe.getContext("webgl"));
+  }
+
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    showMessage("This browser cannot run the game.", "It needs WebAssembly, which this browser lacks or has switched off.");
+    return;
+  }
+  if (!hasWebGL()) {
+    showMessage("This browser cannot show the game.", "It needs WebGL, which this browser or its graphics driver has switched off.");
+    return;
+  }
+
+  function setProgress(fraction, text) {
+    const percent = Math.round(Math.min(1, Math.max(0, fraction)) * 100);
+    loadingFill.style.width = percent + "%";
+    loading.setAttribute("aria-valuenow", String(percent));
+    loadingText.textContent = text;
+  }
+
+  // The program's command line: the resources in the page's data, and the first scene
+  // when the address names one (?scene=EngineDemo).
+  function programArguments() {
+    const args = ["--resources", "/resources"];
+    const scene = new URLSearchParams(window.location.search).get("scene");
+    if (scene && /^[A-Za-z0-9_]+$/.test(scene)) args.push("--scene", scene);
+    return args;
+  }
+
+  // What the game last told the page, shown in the corner and kept for the page's scripts.
+  const state = { ready: false, playing: false, saves: 0 };
+  window.kivoPage = state;
+  function showSignals() {
+    signals.replaceChildren();
+    const items = [state.ready ? "Ready" : "Starting", state.playing ? "Playing" : "Paused"];
+    for (const text of items) {
+      const item = document.createElement("li");
+      item.textContent = text;
+      signals.append(item);
+    }
+  }
+  window.addEventListener("kivo:gameready", function () {
+    state.ready = true;
+    showSignals();
+  });
+  window.addEventListener("kivo:gameplaystart", function () {
+    state.playing = true;
+    showSignals();
+  });
+  window.addEventListener("kivo:gameplaystop", function () {
+    state.playing = false;
+    showSignals();
+  });
+  window.addEventListener("kivo:saved", function () {
+    state.saves += 1;
+  });
+  showSignals();
+
+  window.Module = {
+    canvas: canvas,
+    arguments: programArguments(),
+    // Emscripten reports the data download as "Downloading data... (done/total)".
+    setStatus: function (text) {
+      const counts = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
+      if (counts) {
+        setProgress(Number(counts[1]) / Number(counts[2]), "Loading… " + Math.round(Number(counts[2]) / 1024) + " KB");
+      } else if (text) {
+        loadingText.textContent = text;
+      }
+    },
+    onRuntimeInitialized: function () {
+      setProgress(1, "Starting…");
+    },
+    postRun: [
+      function () {
+        loading.hidden = true;
+        canvas.focus();
+      },
+    ],
+    onAbort: function (what) {
+      showMessage("The game stopped.", String(what || "An error ended it; reloading the page starts it again."));
+    },
+    print: function (text) {
+      console.log(text);
+    },
+    printErr: function (text) {
+      console.warn(text);
+    },
+  };
+
+  function load(source) {
+    return new Promise(function (resolve, reject) {
+      const script = document.createElement("script");
+      script.src = source;
+      script.onload = resolve;
+      script.onerror = function () {
+        reject(new Error("could not load " + source));
+      };
+      document.body.append(script);
+    });
+  }
+
+  setProgress(0, "Loading…");
+  load("kivo-data.js")
+    .then(function () {
+      return load("kivo-game.js");
+    })
+    .catch(function (error) {
+      showMessage("The game could not be loaded.", error.message + "; check the connection and reload the page.");
+    });
+})();

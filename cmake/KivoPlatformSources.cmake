@@ -1,10 +1,11 @@
 # Sources that only one platform builds: where the browser needs another way to do a thing
-# (the frame loop, HTTP, fonts, URLs, the culture, the store's files), each side has a file
+# (the frame loop, HTTP, fonts, URLs and programs, the culture, the store's files), each side has a file
 # of its own behind the same declaration. kivo_library leaves out the other side's files.
 set(kivo_desktop_only_sources
   engine/app/desktop_main_loop.cpp
   engine/os/icu_culture.cpp
   engine/os/icu_locale.cpp
+  engine/os/spawn.cpp
   engine/os/system_url_opener.cpp
   engine/os/web_request_module.cpp
   engine/prefs/store_files.cpp
@@ -13,6 +14,7 @@ set(kivo_desktop_only_sources
 set(kivo_web_only_sources
   engine/app/web_main_loop.cpp
   engine/os/browser_culture.cpp
+  engine/os/browser_spawn.cpp
   engine/os/web_url_opener.cpp
   engine/os/web_request_fetch.cpp
   engine/prefs/idbfs_sync.cpp

@@ -50,10 +50,12 @@ set(KIVO_PLATFORM_LIBRARIES kivo_web_support)
 # is packed apart by scripts/web.sh, so changing content needs no new link.
 function(kivo_web_executable target)
   set(runtime ${PROJECT_SOURCE_DIR}/web/kivo_runtime.js)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${runtime})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${runtime} ${PROJECT_SOURCE_DIR}/web/sdl_library_functions.txt)
   target_link_options(${target} PRIVATE --pre-js ${runtime}
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','ccall']"
-    -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
+    -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+    # SDL's audio calls these from its JavaScript; its context resumes at the first tap or key.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/sdl_library_functions.txt)
 endfunction()

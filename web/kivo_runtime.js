@@ -22,6 +22,19 @@
     });
   });
 
+  // Application::Run hands the frame loop to the browser and unwinds to here, while the
+  // frames of its callers must stay as they are (engine/app/web_main_loop.cpp): once the
+  // unwinding is over, before anything else calls the program, the stack pointer goes
+  // back below them for good.
+  let keptStackPointer = 0;
+  Module.kivoKeepStackBelow = function (stackPointer) {
+    keptStackPointer = stackPointer;
+  };
+  Module.postRun = [].concat(Module.postRun || []);
+  Module.postRun.unshift(function () {
+    if (keptStackPointer) stackRestore(keptStackPointer);
+  });
+
   function signalPage(name, detail) {
     window.dispatchEvent(new CustomEvent(name, { detail: detail }));
   }
@@ -67,15 +80,6 @@
   window.addEventListener("pageshow", function (event) {
     if (event.persisted) tellShown(true);
   });
-
-  // Browsers start sound only after the player has touched the page.
-  function resumeAudio() {
-    const sdl = Module.SDL2;
-    if (sdl && sdl.audioContext && sdl.audioContext.state !== "running") sdl.audioContext.resume();
-  }
-  for (const type of ["pointerdown", "keydown", "touchend"]) {
-    document.addEventListener(type, resumeAudio, { capture: true });
-  }
 
   Module.kivoOpenUrl = function (url) {
     // No reference to this page for the page opened.
@@ -128,8 +132,9 @@
     const chunks = [];
     let size = 0;
     for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
+      const chunk = await reader.read();
+      if (chunk.done) break;
+      const value = chunk.value;
       size += value.length;
       if (size > limit) {
         reader.cancel();
@@ -208,7 +213,10 @@
 
   function firstAvailable(locale, allowLanguageOnly) {
     const candidates = [];
-    const { language, script, region } = locale;
+    // (No destructuring: Emscripten's minifier of this file loses such names.)
+    const language = locale.language;
+    const script = locale.script;
+    const region = locale.region;
     if (region) candidates.push([language, script, region], [language, region]);
     if (allowLanguageOnly) candidates.push([language, script], [language]);
     for (const parts of candidates) {

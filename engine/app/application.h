@@ -71,8 +71,9 @@ class Application final : public IModuleHost, public IApplicationEvents {
   void Advance(double seconds);
   // Runs frames until Quit, pacing them to the target frame rate on a real clock. While
   // paused without RunInBackground the game stands still: only the modules' frame starts
-  // run (so the window notices its return), a few times a second. In a browser the page
-  // calls each frame instead, and Run never returns to its caller: the page runs on.
+  // run (so the window notices its return), a few times a second. In a browser the tab's
+  // animation frames run the frames instead, and Run never returns to its caller (whose
+  // frame stays allocated): the page runs on.
   void Run();
 
   void Quit() { _quitRequested = true; }

@@ -1,13 +1,23 @@
 // The browser's frame loop: the page calls one frame per animation frame of the tab, so
-// the browser paces the game and stops calling it while the tab is hidden. Run hands the
-// loop to the browser and never returns to its caller.
+// the browser paces the game and stops calling it while the tab is hidden. Run never
+// returns to its caller: it hands the loop to the browser and unwinds to the page.
+//
+// What the callers of Run keep on the stack (the application itself, among others) must
+// outlive that unwinding, as it would outlive a loop that never ends. So the stack
+// pointer is left below Run's frame for the rest of the page's life (web/kivo_runtime.js
+// puts it back there once the unwinding is over), and no later call from the page
+// reuses those frames.
 
 #include <emscripten.h>
+#include <emscripten/stack.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/app/application.h"
+
+EM_JS(void, KivoKeepStackBelow, (std::uintptr_t stackPointer), { Module.kivoKeepStackBelow(stackPointer); });
 
 namespace Engine {
 
@@ -48,6 +58,7 @@ void Application::Run() {
     }
     application.RunFrame();
   };
+  KivoKeepStackBelow(emscripten_stack_get_current());
   emscripten_set_main_loop_arg(frame, this, 0, true);
 }
 

@@ -15,7 +15,7 @@
 // Each returns a JSON text (or null) that the caller frees.
 EM_JS(char*, KivoResolveLocale, (const char* name), {
   const resolved = Module.kivoResolveLocale(UTF8ToString(name));
-  return resolved == = null ? 0 : allocateUTF8(JSON.stringify(resolved));
+  return resolved ? allocateUTF8(JSON.stringify(resolved)) : 0;
 });
 EM_JS(char*, KivoCultureData, (const char* tag, const char* language),
       { return allocateUTF8(JSON.stringify(Module.kivoCultureData(UTF8ToString(tag), UTF8ToString(language)))); });

@@ -1,8 +1,7 @@
 #include "engine/os/guid.h"
 
-#include <sys/random.h>
+#include <unistd.h>
 
-#include <cerrno>
 #include <random>
 
 namespace Engine {
@@ -14,17 +13,8 @@ constexpr bool DashBefore(std::size_t byte) { return byte == 4 || byte == 6 || b
 constexpr std::size_t kTextLength = 36;
 
 void FillRandom(std::array<std::uint8_t, 16>& bytes) {
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-    if (got > 0) {
-      filled += static_cast<std::size_t>(got);
-    } else if (errno != EINTR) {
-      break;
-    }
-  }
-  if (filled == bytes.size()) return;
-  // A kernel without getrandom: the standard library's device reads /dev/urandom.
+  if (getentropy(bytes.data(), bytes.size()) == 0) return;
+  // A kernel without the system call: the standard library's device reads /dev/urandom.
   std::random_device device;
   for (auto& byte : bytes) byte = static_cast<std::uint8_t>(device());
 }

@@ -17,7 +17,7 @@
 // Why `url` may not be fetched, or null; the text is the caller's to free.
 EM_JS(char*, KivoFetchRefusal, (const char* url), {
   const refusal = Module.kivoFetchRefusal(UTF8ToString(url));
-  return refusal == = null ? 0 : allocateUTF8(refusal);
+  return refusal ? allocateUTF8(refusal) : 0;
 });
 
 EM_JS(void, KivoFetchStart, (int id, const char* url, double timeoutMs, double limit),

@@ -75,7 +75,7 @@ T OutOfRange(const char* begin, const char* end) {
   if (error == std::errc{} && stop == end) {
     tooLarge = std::fabs(wide) > static_cast<long double>(std::numeric_limits<T>::max());
   } else {
-    const std::string_view digits(begin, end);
+    const std::string_view digits(begin, static_cast<std::size_t>(end - begin));
     const auto exponent = digits.find_first_of("eE");
     tooLarge = exponent == std::string_view::npos || exponent + 1 >= digits.size() || digits[exponent + 1] != '-';
   }

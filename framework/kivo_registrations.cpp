@@ -8,6 +8,7 @@
 #include "framework/event_bus/event_bus_service.h"
 #include "framework/factory/factory_service.h"
 #include "framework/logging/logger_service.h"
+#include "framework/scene_loader/scene_loader_service.h"
 #include "framework/state_machine/state_machine_service.h"
 
 namespace Kivo::Bootstrap {
@@ -39,6 +40,8 @@ void ProjectBehaviourBase::RegisterStateMachineService() {
   RegisterService<StateMachine::IStateMachineService>(std::make_shared<StateMachine::StateMachineService>());
 }
 
-void ProjectBehaviourBase::RegisterSceneLoaderService() { RealizationError("SceneLoader"); }
+void ProjectBehaviourBase::RegisterSceneLoaderService() {
+  RegisterService<SceneLoader::ISceneLoaderService>(std::make_shared<SceneLoader::SceneLoaderService>());
+}
 
 }  // namespace Kivo::Bootstrap

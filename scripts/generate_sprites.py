@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the sprites under resources/Sprites: the game's art (Game/, Icons/, UI/) and the
-placeholder bomb, character and background tile that repeats seamlessly. Pure Python,
-no image library needed."""
+"""Draws the sprites under resources/Sprites: the game's art (Game/, Icons/, UI/), the
+parallax layers (clouds, mountains, hills), which repeat seamlessly from left to right,
+and the placeholder bomb, character and background tile. Pure Python, no image library
+needed."""
 
 import math
 import random
@@ -513,6 +514,45 @@ def background(x, y):
     return (*[round(c * (0.85 + 0.15 * light)) for c in sky], 255)
 
 
+LAYER_WIDTH, LAYER_HEIGHT = 512, 256
+
+
+def ridge(x, base, waves):
+    """Height in pixels from the bottom of a skyline that repeats every LAYER_WIDTH
+    pixels: every wave has a whole number of periods across the layer."""
+    phase = 2 * math.pi * x / LAYER_WIDTH
+    return base + sum(amplitude * math.sin(periods * phase + shift) for periods, amplitude, shift in waves)
+
+
+def skyline(colour, base, waves, shade):
+    def pixel(x, y):
+        px, py = x + 0.5, LAYER_HEIGHT - (y + 0.5)
+        alpha = coverage(py - ridge(px, base, waves))
+        if alpha == 0:
+            return (0, 0, 0, 0)
+        # Darker towards the bottom, so the layers in front stand apart.
+        depth = 1 - shade * (1 - py / LAYER_HEIGHT)
+        return (*[round(c * depth) for c in colour], round(255 * alpha))
+
+    return pixel
+
+
+mountains = skyline((92, 104, 160), 150, [(2, 40, 0.3), (5, 18, 1.7), (11, 7, 0.9)], 0.35)
+hills = skyline((70, 140, 90), 80, [(3, 22, 2.1), (7, 9, 0.4), (13, 4, 2.8)], 0.45)
+
+
+def clouds(x, y):
+    px, py = x + 0.5, y + 0.5
+    puffs = [(60, 70, 34), (100, 60, 44), (140, 74, 30), (300, 120, 28), (336, 108, 38), (372, 122, 26), (450, 50, 24)]
+    alpha = 0.0
+    for cx, cy, radius in puffs:
+        # Each puff is drawn at its place and one layer width to either side, so puffs
+        # that cross an edge continue on the other.
+        for wrap in (-LAYER_WIDTH, 0, LAYER_WIDTH):
+            alpha = max(alpha, coverage(math.hypot(px - cx - wrap, py - cy) - radius))
+    return (250, 250, 255, round(230 * alpha))
+
+
 def main():
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "resources" / "Sprites"
     folder.mkdir(parents=True, exist_ok=True)
@@ -520,6 +560,9 @@ def main():
     write_png(folder / "Bomb.png", 128, 128, bomb)
     write_png(folder / "Character.png", 96, 128, character)
     write_png(folder / "Background.png", 256, 256, background)
+    write_png(folder / "ParallaxClouds.png", LAYER_WIDTH, LAYER_HEIGHT, clouds)
+    write_png(folder / "ParallaxMountains.png", LAYER_WIDTH, LAYER_HEIGHT, mountains)
+    write_png(folder / "ParallaxHills.png", LAYER_WIDTH, LAYER_HEIGHT, hills)
 
 
 if __name__ == "__main__":

@@ -20,10 +20,15 @@ struct Tag {
   std::optional<std::uint32_t> Color;
 };
 
-// The tag starting at text[0], if text starts with one this markup knows.
+// The longest tag this markup knows, "<color=#RRGGBBAA>".
+constexpr std::size_t kMaxTagLength = 17;
+
+// The tag starting at text[0], if text starts with one this markup knows. Only the
+// length of the longest tag is looked at, so a text of many "<" stays linear.
 std::optional<Tag> ReadTag(std::string_view text) {
-  const auto close = text.find('>');
-  if (text.empty() || text[0] != '<' || close == std::string_view::npos) return std::nullopt;
+  if (text.empty() || text[0] != '<') return std::nullopt;
+  const auto close = text.substr(0, kMaxTagLength).find('>');
+  if (close == std::string_view::npos) return std::nullopt;
   const auto body = text.substr(1, close - 1);
   Tag tag;
   tag.Length = close + 1;

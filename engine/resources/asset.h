@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -14,12 +16,19 @@ class Asset {
   const std::string& GetName() const { return _name; }
   // The resource path it was loaded from, "Kivo/LoggerSettings".
   const std::string& GetPath() const { return _path; }
+  // The file it was read from, under the resources root: "resources/Kivo/LoggerSettings.json".
+  const std::filesystem::path& GetFile() const { return _file; }
 
  private:
   friend class Resources;
   std::string _name;
   std::string _path;
+  std::filesystem::path _file;
 };
+
+// How an error line about a resource names its file, at the line's end:
+// " (file resources/Prefabs/Bomb.json)"; nothing for an asset that has no file.
+std::string FileNote(const std::filesystem::path& file);
 
 // A settings or data record loaded from a JSON file of its fields. A file may name its
 // concrete record with "$type"; such files load only as that record or one of its bases.

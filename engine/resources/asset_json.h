@@ -8,6 +8,7 @@
 
 #include "engine/resources/resources.h"
 #include "engine/serialization/json_codec.h"
+#include "engine/serialization/quoted_input.h"
 
 namespace Engine {
 
@@ -22,8 +23,10 @@ struct JsonCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T
       return;
     }
     if (!in.is_string()) Internal::ThrowJsonType(in, "a resource path");
-    asset = Resources::Load<T>(in.get<std::string>());
-    if (!asset) throw JsonError("no " + std::string(TypeName<T>()) + " at '" + in.get<std::string>() + "'");
+    auto loaded = Resources::TryLoad<T>(in.get<std::string>());
+    if (loaded.Failure) throw JsonError(loaded.Failure->Message());
+    if (!loaded.Asset) throw JsonError("no " + std::string(TypeName<T>()) + " at " + QuoteInput(in.get<std::string>()));
+    asset = std::move(loaded.Asset);
   }
 };
 

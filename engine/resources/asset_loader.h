@@ -12,7 +12,9 @@
 // it cannot read; the loader reports the error.
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@
 #include "engine/resources/asset.h"
 #include "engine/resources/data_asset_types.h"
 #include "engine/serialization/json_codec.h"
+#include "engine/serialization/quoted_input.h"
 
 namespace Engine {
 
@@ -37,13 +40,19 @@ struct LoadedAsset {
   bool NamesItsType = false;
 };
 
-std::string ReadWholeFile(const std::filesystem::path& path);
+// The file's bytes; throws when it cannot be read or has more than `maxBytes`.
+std::string ReadWholeFile(const std::filesystem::path& path,
+                          std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+// The JSON of a settings, data, template or scene file, under the JSON reader's limits.
+Json ReadJsonFile(const AssetFile& file);
 
 template <class T, class Enable = void>
 struct AssetLoader;
 
 template <class T>
-concept LoaderMayNameItsType = requires { requires AssetLoader<T>::MayNameItsType; };
+concept LoaderMayNameItsType = requires {
+  requires AssetLoader<T>::MayNameItsType;
+};
 
 namespace Internal {
 
@@ -58,7 +67,7 @@ LoadedAsset ReadDataAsset(const Json& json) {
     auto record = DataAssetTypes::Create(name, json);
     // Templates and scenes name their own kinds; any other unknown name is a record type
     // nobody registered (ENGINE_DATA_ASSET), which must not pass unnoticed.
-    if (!record && name != "GameObject" && name != "Scene") throw JsonError("unknown record type '" + name + "'");
+    if (!record && name != "GameObject" && name != "Scene") throw JsonError("unknown record type " + QuoteInput(name));
     return {std::move(record), true};
   }
   if constexpr (std::is_abstract_v<T>) {
@@ -76,7 +85,7 @@ template <class T>
 struct AssetLoader<T, std::enable_if_t<std::is_base_of_v<DataAsset, T>>> {
   static constexpr std::array<std::string_view, 1> Extensions{".json"};
   static constexpr bool MayNameItsType = true;
-  static LoadedAsset Load(const AssetFile& file) { return Internal::ReadDataAsset<T>(ParseJson(ReadWholeFile(file.Path))); }
+  static LoadedAsset Load(const AssetFile& file) { return Internal::ReadDataAsset<T>(ReadJsonFile(file)); }
 };
 
 template <>

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/console/console.h"
+#include "engine/serialization/quoted_input.h"
 
 namespace Engine {
 
@@ -36,14 +37,24 @@ std::string ResourcePathOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
+std::string ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) throw std::runtime_error("cannot open the file: " + error.message());
+  // Checked before reading, so an oversized file costs nothing.
+  if (size > maxBytes) {
+    throw std::runtime_error("the file has " + std::to_string(size) + " bytes, more than the " +
+                             std::to_string(maxBytes) + " it may have");
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open " + path.string());
+  if (!in) throw std::runtime_error("cannot open the file");
   std::ostringstream text;
   text << in.rdbuf();
-  if (in.bad()) throw std::runtime_error("cannot read " + path.string());
+  if (in.bad()) throw std::runtime_error("cannot read the file");
   return text.str();
 }
+
+Json ReadJsonFile(const AssetFile& file) { return ParseJson(ReadWholeFile(file.Path, kJsonMaxBytes)); }
 
 void Resources::SetRoot(std::filesystem::path root) {
   State().Root = std::move(root);
@@ -88,11 +99,14 @@ std::shared_ptr<Asset> Resources::FindCached(const std::string& key) {
 void Resources::Remember(const std::string& key, std::shared_ptr<Asset> asset, const AssetFile& file) {
   asset->_path = file.ResourcePath;
   asset->_name = file.Path.stem().string();
+  asset->_file = file.Path;
   State().Loaded[key] = std::move(asset);
 }
 
-void Resources::ReportUnreadable(const AssetFile& file, std::string_view error) {
-  Console::LogError("Resource '" + file.ResourcePath + "' could not be read: " + std::string(error));
+std::string LoadFailure::Message() const {
+  return "Resource " + QuoteInput(ResourcePath) + " could not be read: " + Reason + FileNote(File);
 }
+
+void Resources::Report(const LoadFailure& failure) { Console::LogError(failure.Message()); }
 
 }  // namespace Engine

@@ -6,7 +6,9 @@
 //   auto settings = Engine::Resources::Load<LoggerSettings>("Kivo/LoggerSettings");
 //   auto skills = Engine::Resources::LoadAll<SkillStaticData>("Services/Skills");
 //
-// A missing asset gives nullptr; a damaged one gives nullptr and an error line.
+// A missing asset gives nullptr; a damaged one gives nullptr and an error line on the
+// console. TryLoad and TryLoadAll hand the failure to the caller instead, to report as it
+// reports its own errors.
 
 #include <filesystem>
 #include <map>
@@ -22,6 +24,30 @@
 
 namespace Engine {
 
+// A file that exists but could not be read as the asset asked for.
+struct LoadFailure {
+  std::string ResourcePath;
+  std::filesystem::path File;
+  std::string Reason;
+
+  // "Resource 'Config/Broken' could not be read: <reason> (file resources/Config/Broken.json)"
+  std::string Message() const;
+};
+
+template <class T>
+struct LoadResult {
+  std::shared_ptr<T> Asset;
+  // Set when a file was there and could not be read; a missing file (or one that holds
+  // another kind of asset) is no failure, only no asset.
+  std::optional<LoadFailure> Failure;
+};
+
+template <class T>
+struct LoadAllResult {
+  std::vector<std::shared_ptr<T>> Assets;
+  std::vector<LoadFailure> Failures;
+};
+
 class Resources {
  public:
   static void SetRoot(std::filesystem::path root);
@@ -31,37 +57,52 @@ class Resources {
 
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path) {
-    const auto file = FindFile(path, AssetLoader<T>::Extensions);
-    return file ? LoadFile<T>(*file) : nullptr;
+    auto result = TryLoad<T>(path);
+    if (result.Failure) Report(*result.Failure);
+    return std::move(result.Asset);
   }
 
   // Every asset of type T in `folder` and its subfolders, in path order.
   template <class T>
   static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
-    std::vector<std::shared_ptr<T>> assets;
+    auto result = TryLoadAll<T>(folder);
+    for (const auto& failure : result.Failures) Report(failure);
+    return std::move(result.Assets);
+  }
+
+  template <class T>
+  static LoadResult<T> TryLoad(std::string_view path) {
+    const auto file = FindFile(path, AssetLoader<T>::Extensions);
+    return file ? LoadFile<T>(*file) : LoadResult<T>{};
+  }
+
+  template <class T>
+  static LoadAllResult<T> TryLoadAll(std::string_view folder) {
+    LoadAllResult<T> result;
     for (const auto& file : ListFiles(folder, AssetLoader<T>::Extensions)) {
-      if (auto asset = LoadFile<T>(file)) assets.push_back(std::move(asset));
+      auto loaded = LoadFile<T>(file);
+      if (loaded.Asset) result.Assets.push_back(std::move(loaded.Asset));
+      if (loaded.Failure) result.Failures.push_back(std::move(*loaded.Failure));
     }
-    return assets;
+    return result;
   }
 
  private:
   template <class T>
-  static std::shared_ptr<T> LoadFile(const AssetFile& file) {
+  static LoadResult<T> LoadFile(const AssetFile& file) {
     const std::string typedKey = file.Path.string() + "#" + typeid(T).name();
     const std::string selfTypedKey = file.Path.string() + "#$type";
     if constexpr (LoaderMayNameItsType<T>) {
-      if (auto cached = FindCached(selfTypedKey)) return std::dynamic_pointer_cast<T>(cached);
+      if (auto cached = FindCached(selfTypedKey)) return {std::dynamic_pointer_cast<T>(cached), std::nullopt};
     }
-    if (auto cached = FindCached(typedKey)) return std::dynamic_pointer_cast<T>(cached);
+    if (auto cached = FindCached(typedKey)) return {std::dynamic_pointer_cast<T>(cached), std::nullopt};
     try {
       LoadedAsset loaded = AssetLoader<T>::Load(file);
-      if (!loaded.Loaded) return nullptr;
+      if (!loaded.Loaded) return {};
       Remember(loaded.NamesItsType ? selfTypedKey : typedKey, loaded.Loaded, file);
-      return std::dynamic_pointer_cast<T>(loaded.Loaded);
+      return {std::dynamic_pointer_cast<T>(loaded.Loaded), std::nullopt};
     } catch (const std::exception& error) {
-      ReportUnreadable(file, error.what());
-      return nullptr;
+      return {nullptr, LoadFailure{file.ResourcePath, file.Path, error.what()}};
     }
   }
 
@@ -78,7 +119,7 @@ class Resources {
   static std::vector<AssetFile> ListFiles(std::string_view folder, const std::vector<std::string_view>& extensions);
   static std::shared_ptr<Asset> FindCached(const std::string& key);
   static void Remember(const std::string& key, std::shared_ptr<Asset> asset, const AssetFile& file);
-  static void ReportUnreadable(const AssetFile& file, std::string_view error);
+  static void Report(const LoadFailure& failure);
 };
 
 }  // namespace Engine

@@ -102,6 +102,10 @@ struct WaitForSeconds {
 };
 
 // co_await WaitUntil(condition): resume in the first frame in which the condition holds.
+// g++ 12 destroys a lambda written inside the co_await expression twice, so one that
+// captures an owner by value (a shared_ptr) must be made into a named awaitable first:
+//   Engine::WaitUntil loaded([operation] { return operation->IsDone(); });
+//   co_await loaded;
 struct WaitUntil {
   explicit WaitUntil(std::function<bool()> condition) : Condition(std::move(condition)) {}
   bool await_ready() const { return Condition(); }

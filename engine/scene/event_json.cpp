@@ -2,6 +2,7 @@
 
 #include "engine/scene/method_registry.h"
 #include "engine/scene/ref_json.h"
+#include "engine/serialization/quoted_input.h"
 
 namespace Engine {
 
@@ -18,16 +19,19 @@ Action<> ReadBinding(const Json& binding) {
   Ref<GameObject> target;
   JsonCodec<Ref<GameObject>>::Read(binding.value("target", Json(nullptr)), target);
   if (!target) throw JsonError("a binding needs a \"target\"");
-  const std::string typeName = binding.value("component", "");
-  const std::string method = binding.value("method", "");
+  std::string typeName;
+  ReadJson(binding.value("component", Json("")), typeName);
+  std::string method;
+  ReadJson(binding.value("method", Json("")), method);
   const auto* type = MethodRegistry::Find(typeName);
-  if (type == nullptr) throw JsonError("no operations registered for component '" + typeName + "' (ENGINE_METHODS)");
+  if (type == nullptr)
+    throw JsonError("no operations registered for component " + QuoteInput(typeName) + " (ENGINE_METHODS)");
   const auto binder = type->Methods.find(method);
   if (binder == type->Methods.end()) {
-    throw JsonError("no operation '" + method + "' on " + typeName + " (it has: " + MethodNames(*type) + ")");
+    throw JsonError("no operation " + QuoteInput(method) + " on " + typeName + " (it has: " + MethodNames(*type) + ")");
   }
   Component* component = type->FindOn(*target);
-  if (component == nullptr) throw JsonError("no " + typeName + " on '" + target->GetName() + "'");
+  if (component == nullptr) throw JsonError("no " + typeName + " on " + QuoteInput(target->GetName()));
   return binder->second(*component);
 }
 

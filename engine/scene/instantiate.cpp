@@ -8,7 +8,7 @@ namespace Engine {
 GameObject* Instantiate(const ObjectTemplate& original, Transform* parent) {
   World* world = World::Require("Instantiate");
   if (world == nullptr) return nullptr;
-  TemplateBuilder builder(*world, original.GetPath());
+  TemplateBuilder builder(*world, original);
   Scene* scene = parent ? parent->GetGameObject().GetScene() : world->GetActiveScene();
   GameObject& root = builder.Build(original.Root(), parent, scene);
   builder.Finish();
@@ -18,7 +18,7 @@ GameObject* Instantiate(const ObjectTemplate& original, Transform* parent) {
 GameObject* Instantiate(const ObjectTemplate& original, const Vector3& position, const Quaternion& rotation) {
   World* world = World::Require("Instantiate");
   if (world == nullptr) return nullptr;
-  TemplateBuilder builder(*world, original.GetPath());
+  TemplateBuilder builder(*world, original);
   GameObject& root = builder.Build(original.Root(), nullptr, world->GetActiveScene());
   root.GetTransform().SetPositionAndRotation(position, rotation);
   builder.Finish();

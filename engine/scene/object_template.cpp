@@ -3,9 +3,8 @@
 namespace Engine {
 
 LoadedAsset AssetLoader<ObjectTemplate>::Load(const AssetFile& file) {
-  Json root = ParseJson(ReadWholeFile(file.Path));
-  const bool isTemplate = root.is_object() && root.value("$type", "") == "GameObject";
-  if (!isTemplate) return {};
+  Json root = ReadJsonFile(file);
+  if (!root.is_object() || root.find("$type") == root.end() || *root.find("$type") != "GameObject") return {};
   return {std::make_shared<ObjectTemplate>(std::move(root))};
 }
 

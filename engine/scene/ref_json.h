@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/reference_scope.h"
 #include "engine/serialization/json_codec.h"
+#include "engine/serialization/quoted_input.h"
 
 namespace Engine {
 
@@ -32,7 +33,7 @@ struct JsonCodec<Ref<T>> {
     GameObject* object = scope ? scope->Resolve(path.get<std::string>()) : nullptr;
     T* target = object ? Pick(*object) : nullptr;
     if (target == nullptr) {
-      throw JsonError("no " + std::string(TypeName<T>()) + " at '" + path.get<std::string>() + "'");
+      throw JsonError("no " + std::string(TypeName<T>()) + " at " + QuoteInput(path.get<std::string>()));
     }
     ref = target;
   }

@@ -42,6 +42,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
   auto operation = std::make_shared<AsyncOperation>();
   operation->_sceneName = std::string(name);
   operation->_scene = std::move(scene);
+  operation->_framesToLoad = manager->_loadingFrames;
+  if (operation->_framesToLoad == 0) operation->_progress = 0.9f;
   manager->_operations.push_back(operation);
   return operation;
 }
@@ -67,9 +69,10 @@ void SceneManager::Update() {
   // Loads started during activation (a new scene's Awake) begin next frame.
   auto operations = _operations;
   for (auto& operation : operations) {
-    if (operation->_framesLoaded < kLoadingFrames) {
+    if (operation->_framesLoaded < operation->_framesToLoad) {
       ++operation->_framesLoaded;
-      operation->_progress = 0.9f * static_cast<float>(operation->_framesLoaded) / kLoadingFrames;
+      // The last loading frame reads exactly 0.9.
+      operation->_progress = 0.9f * (static_cast<float>(operation->_framesLoaded) / operation->_framesToLoad);
       continue;
     }
     if (operation->_allowActivation) Activate(*operation);
@@ -81,7 +84,7 @@ void SceneManager::Activate(AsyncOperation& operation) {
   _world.UnloadLoadedScenes();
   Scene& scene = _world.CreateScene(operation._sceneName);
   _world.SetActiveScene(scene);
-  TemplateBuilder builder(_world, "Scenes/" + operation._sceneName);
+  TemplateBuilder builder(_world, *operation._scene);
   for (const Json& object : operation._scene->Objects()) builder.BuildSceneObject(object, scene);
   builder.Finish();
   operation._progress = 1.0f;

@@ -33,6 +33,7 @@ class AsyncOperation {
   std::string _sceneName;
   std::shared_ptr<const SceneAsset> _scene;
   int _framesLoaded = 0;
+  int _framesToLoad = 0;
   float _progress = 0;
   bool _allowActivation = true;
   bool _done = false;
@@ -40,7 +41,7 @@ class AsyncOperation {
 
 class SceneManager {
  public:
-  // Frames a load spends before its scene is ready to activate.
+  // Frames a load spends before its scene is ready to activate, unless told otherwise.
   static constexpr int kLoadingFrames = 3;
 
   explicit SceneManager(World& world);
@@ -52,6 +53,11 @@ class SceneManager {
   static bool LoadScene(std::string_view name);
   static Scene* GetActiveScene();
   static bool Exists(std::string_view name);
+
+  // How many frames the loads started from now on spend loading; with 0 a load is ready
+  // to activate (progress 0.9) from the start.
+  void SetLoadingFrames(int frames) { _loadingFrames = frames < 0 ? 0 : frames; }
+  int GetLoadingFrames() const { return _loadingFrames; }
 
   // Advances the loads; called by the loop at the end of every frame.
   void Update();
@@ -65,6 +71,7 @@ class SceneManager {
 
   World& _world;
   std::vector<std::shared_ptr<AsyncOperation>> _operations;
+  int _loadingFrames = kLoadingFrames;
 };
 
 }  // namespace Engine

@@ -1,10 +1,14 @@
 #include "engine/scene/template_builder.h"
 
+#include <utility>
+
 #include "engine/console/console.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/reference_scope.h"
+#include "engine/scene/scene_asset.h"
 #include "engine/scene/world.h"
+#include "engine/serialization/quoted_input.h"
 
 namespace Engine {
 
@@ -12,16 +16,25 @@ struct TemplateBuilder::PendingFields {
   Ref<Component> Target;
   const ComponentRegistry::Entry* Type;
   const Json* Fields;
+  // The template or scene the component's JSON came from.
+  const Asset* Origin;
   // References are relative to the root of the template the component came from, or
   // for scene objects, start at the scene's roots.
   Ref<GameObject> TreeRoot;
   bool SceneWide = false;
 };
 
-namespace {
+// Where a node goes: its parent, its scene, how deep it lies, and the tree its
+// references resolve in (TreeRoot nullptr: the node is that tree's root).
+struct TemplateBuilder::Placement {
+  Transform* Parent = nullptr;
+  Scene* Target = nullptr;
+  int Depth = 0;
+  GameObject* TreeRoot = nullptr;
+  bool SceneWide = false;
+};
 
-// Nested templates may not nest themselves without end.
-constexpr int kMaxDepth = 64;
+namespace {
 
 class TreeScope final : public ReferenceScope {
  public:
@@ -53,51 +66,18 @@ class SceneScope final : public ReferenceScope {
   const std::vector<GameObject*>& _roots;
 };
 
-}  // namespace
-
-void TemplateBuilder::ApplyTransform(Transform& transform, const Json& node) const {
-  const auto placement = node.find("transform");
-  if (placement == node.end() || !placement->is_object()) return;
-  if (placement->contains("position")) {
-    Vector3 position{0.0f};
-    ReadJson((*placement)["position"], position);
-    transform.SetLocalPosition(position);
-  }
-  if (placement->contains("rotation")) {
-    const Json& rotation = (*placement)["rotation"];
-    Quaternion value = IdentityRotation();
-    if (rotation.is_array() && rotation.size() == 3) {
-      Vector3 degrees{0.0f};
-      ReadJson(rotation, degrees);
-      value = EulerRotation(degrees);
-    } else {
-      ReadJson(rotation, value);
-    }
-    transform.SetLocalRotation(value);
-  }
-  if (placement->contains("scale")) {
-    Vector3 scale{1.0f};
-    ReadJson((*placement)["scale"], scale);
-    transform.SetLocalScale(scale);
-  }
-  // Transform types of their own (RectTransform) read their fields from the same block.
-  const auto* entry = ComponentRegistry::Find(ClassName(transform));
-  if (entry == nullptr) return;
-  try {
-    entry->ReadFields(transform, *placement);
-  } catch (const std::exception& error) {
-    ReportError(entry->Name + " on '" + transform.GetName() + "': " + error.what());
-  }
+// The member `name` of an object node when it is a string, else nullptr.
+const std::string* TextMember(const Json& node, const char* name) {
+  const auto member = node.find(name);
+  return member != node.end() && member->is_string() ? &member->get_ref<const std::string&>() : nullptr;
 }
-
-namespace {
 
 std::unique_ptr<Transform> MakeTransform(const Json& node) {
   const auto placement = node.find("transform");
   if (placement == node.end() || !placement->is_object()) return nullptr;
-  const std::string type = placement->value("$type", "Transform");
-  if (type == "Transform") return nullptr;
-  const auto* entry = ComponentRegistry::Find(type);
+  const std::string* type = TextMember(*placement, "$type");
+  if (type == nullptr || *type == "Transform") return nullptr;
+  const auto* entry = ComponentRegistry::Find(*type);
   if (entry == nullptr) return nullptr;
   auto component = entry->Create();
   auto* transform = dynamic_cast<Transform*>(component.get());
@@ -108,77 +88,217 @@ std::unique_ptr<Transform> MakeTransform(const Json& node) {
 
 }  // namespace
 
-TemplateBuilder::TemplateBuilder(World& world, std::string source) : _world(world), _source(std::move(source)) {}
+TemplateBuilder::TemplateBuilder(World& world, const Asset& source) : _world(world), _source(source) {
+  if (dynamic_cast<const ObjectTemplate*>(&source)) _chain.push_back(&source);
+}
 
 TemplateBuilder::~TemplateBuilder() = default;
 
-void TemplateBuilder::ReportError(const std::string& message) const {
-  Console::LogError("Template '" + _source + "': " + message);
+const Asset& TemplateBuilder::Current() const { return _chain.empty() ? _source : *_chain.back(); }
+
+void TemplateBuilder::ReportError(const std::string& message) const { ReportError(Current(), message); }
+
+void TemplateBuilder::ReportError(const Asset& origin, const std::string& message) const {
+  const char* kind = dynamic_cast<const SceneAsset*>(&origin) ? "Scene " : "Template ";
+  Console::LogError(kind + QuoteInput(origin.GetPath()) + ": " + message + FileNote(origin.GetFile()));
+}
+
+void TemplateBuilder::ReportTooDeep(const std::string& where) {
+  if (std::exchange(_depthReported, true)) return;
+  ReportError("objects nested deeper than " + std::to_string(kMaxTemplateDepth) + " levels are left out, from " +
+              where + " on");
+}
+
+void TemplateBuilder::ReportOverBudget() {
+  if (std::exchange(_budgetReported, true)) return;
+  ReportError("more than " + std::to_string(kMaxTemplateObjects) +
+              " objects in one instantiation; the rest is left out");
+}
+
+template <class T>
+void TemplateBuilder::ReadMember(const Json& node, const char* name, T& value) const {
+  const auto member = node.find(name);
+  if (member == node.end()) return;
+  try {
+    T read = value;
+    ReadJson(*member, read);
+    value = std::move(read);
+  } catch (const JsonError& error) {
+    ReportError("'" + std::string(name) + "': " + error.what());
+  }
+}
+
+std::string TemplateBuilder::ChainText(const Asset& next) const {
+  std::string text;
+  for (const Asset* link : _chain) text += QuoteInput(link->GetPath()) + " -> ";
+  return text + QuoteInput(next.GetPath());
 }
 
 GameObject& TemplateBuilder::Build(const Json& node, Transform* parent, Scene* scene) {
-  GameObject& root = BuildNode(node, parent, scene, 0, nullptr, false);
+  GameObject& root = BuildNode(node, {parent, scene, 0, nullptr, false});
   _roots.push_back(&root);
   return root;
 }
 
 GameObject& TemplateBuilder::BuildSceneObject(const Json& node, Scene& scene) {
-  GameObject& root = BuildNode(node, nullptr, &scene, 0, nullptr, true);
+  GameObject& root = BuildNode(node, {nullptr, &scene, 0, nullptr, true});
   _roots.push_back(&root);
   _sceneRoots.push_back(&root);
   return root;
 }
 
-GameObject& TemplateBuilder::BuildNode(const Json& node, Transform* parent, Scene* scene, int depth,
-                                       GameObject* treeRoot, bool sceneWide) {
-  // A nested template: its own tree, with this node's name, placement and activity.
-  if (node.is_object() && node.contains("$prefab") && depth < kMaxDepth) {
-    const std::string path = node.value("$prefab", "");
-    if (auto nested = Resources::Load<ObjectTemplate>(path)) {
-      GameObject& object = BuildNode(nested->Root(), parent, scene, depth + 1, nullptr, false);
-      if (node.contains("name")) object.SetName(node.value("name", object.GetName()));
-      ApplyTransform(object.GetTransform(), node);
-      if (node.contains("active")) object._activeSelf = node.value("active", true);
-      return object;
+GameObject& TemplateBuilder::BuildNode(const Json& node, const Placement& placement) {
+  if (node.is_object() && node.contains("$prefab")) {
+    if (GameObject* nested = BuildNested(node, placement)) return *nested;
+  }
+  return BuildObject(node, placement);
+}
+
+// A nested template: its own tree, with this node's name, placement and activity. When
+// it cannot be expanded the node is built as a plain object.
+GameObject* TemplateBuilder::BuildNested(const Json& node, const Placement& placement) {
+  std::string path;
+  ReadMember(node, "$prefab", path);
+  auto loaded = Resources::TryLoad<ObjectTemplate>(path);
+  if (!loaded.Asset) {
+    ReportError(loaded.Failure ? loaded.Failure->Message() : "no template at " + QuoteInput(path));
+    return nullptr;
+  }
+  const ObjectTemplate& nested = *loaded.Asset;
+  for (const Asset* link : _chain) {
+    if (link->GetPath() == nested.GetPath()) {
+      ReportError("template cycle " + ChainText(nested));
+      return nullptr;
     }
-    ReportError("no template at '" + path + "'");
   }
-  const bool valid = node.is_object();
-  if (!valid) ReportError("an object must be a JSON object");
-  GameObject& object =
-      _world.CreateGameObject(valid ? node.value("name", "GameObject") : "GameObject", scene, valid ? MakeTransform(node) : nullptr);
-  if (parent) object.GetTransform().SetParent(parent, false);
-  if (!valid) return object;
-  object.SetTag(node.value("tag", object.GetTag()));
-  object.SetLayer(node.value("layer", object.GetLayer()));
-  object._activeSelf = node.value("active", true);
+  if (placement.Depth >= kMaxTemplateDepth) {
+    ReportTooDeep(QuoteInput(nested.GetPath()));
+    return nullptr;
+  }
+  if (_objects >= kMaxTemplateObjects) {
+    ReportOverBudget();
+    return nullptr;
+  }
+  _used.push_back(loaded.Asset);
+  _chain.push_back(&nested);
+  Placement inner = placement;
+  inner.Depth = placement.Depth + 1;
+  inner.TreeRoot = nullptr;
+  inner.SceneWide = false;
+  GameObject& object = BuildNode(nested.Root(), inner);
+  _chain.pop_back();
+  std::string name = object.GetName();
+  ReadMember(node, "name", name);
+  object.SetName(std::move(name));
   ApplyTransform(object.GetTransform(), node);
-  GameObject* root = treeRoot ? treeRoot : &object;
+  ReadMember(node, "active", object._activeSelf);
+  return &object;
+}
+
+GameObject& TemplateBuilder::BuildObject(const Json& node, const Placement& placement) {
+  const bool valid = node.is_object();
+  if (!valid) ReportError("an object must be a JSON object, not " + Internal::DescribeJson(node));
+  std::string name = "GameObject";
+  if (valid) ReadMember(node, "name", name);
+  GameObject& object =
+      _world.CreateGameObject(std::move(name), placement.Target, valid ? MakeTransform(node) : nullptr);
+  ++_objects;
+  if (placement.Parent) object.GetTransform().SetParent(placement.Parent, false);
+  if (!valid) return object;
+  ApplyObjectMembers(object, node);
+  ApplyTransform(object.GetTransform(), node);
+  Placement own = placement;
+  own.TreeRoot = placement.TreeRoot ? placement.TreeRoot : &object;
   if (const auto components = node.find("components"); components != node.end()) {
-    AddComponents(object, *components, root, sceneWide);
+    AddComponents(object, *components, own);
   }
-  if (const auto children = node.find("children"); children != node.end() && children->is_array()) {
-    for (const Json& child : *children) BuildNode(child, &object.GetTransform(), scene, depth + 1, root, sceneWide);
-  }
+  if (const auto children = node.find("children"); children != node.end()) BuildChildren(*children, object, own);
   return object;
 }
 
-void TemplateBuilder::AddComponents(GameObject& object, const Json& components, GameObject* treeRoot,
-                                    bool sceneWide) {
+void TemplateBuilder::BuildChildren(const Json& children, GameObject& object, const Placement& placement) {
+  if (!children.is_array()) {
+    ReportError("\"children\" of " + QuoteInput(object.GetName()) + " must be an array");
+    return;
+  }
+  if (children.empty()) return;
+  if (placement.Depth >= kMaxTemplateDepth) {
+    ReportTooDeep("the children of " + QuoteInput(object.GetName()));
+    return;
+  }
+  Placement child = placement;
+  child.Parent = &object.GetTransform();
+  child.Depth = placement.Depth + 1;
+  for (const Json& node : children) {
+    if (_objects >= kMaxTemplateObjects) {
+      ReportOverBudget();
+      return;
+    }
+    BuildNode(node, child);
+  }
+}
+
+void TemplateBuilder::ApplyObjectMembers(GameObject& object, const Json& node) const {
+  std::string tag = object.GetTag();
+  ReadMember(node, "tag", tag);
+  object.SetTag(std::move(tag));
+  std::string layer = object.GetLayer();
+  ReadMember(node, "layer", layer);
+  object.SetLayer(std::move(layer));
+  ReadMember(node, "active", object._activeSelf);
+}
+
+void TemplateBuilder::ApplyTransform(Transform& transform, const Json& node) const {
+  const auto placement = node.find("transform");
+  if (placement == node.end()) return;
+  if (!placement->is_object()) {
+    ReportError("\"transform\" of " + QuoteInput(transform.GetName()) + " must be an object");
+    return;
+  }
+  try {
+    if (const auto position = placement->find("position"); position != placement->end()) {
+      Vector3 value{0.0f};
+      ReadJson(*position, value);
+      transform.SetLocalPosition(value);
+    }
+    if (const auto rotation = placement->find("rotation"); rotation != placement->end()) {
+      Quaternion value = IdentityRotation();
+      if (rotation->is_array() && rotation->size() == 3) {
+        Vector3 degrees{0.0f};
+        ReadJson(*rotation, degrees);
+        value = EulerRotation(degrees);
+      } else {
+        ReadJson(*rotation, value);
+      }
+      transform.SetLocalRotation(value);
+    }
+    if (const auto scale = placement->find("scale"); scale != placement->end()) {
+      Vector3 value{1.0f};
+      ReadJson(*scale, value);
+      transform.SetLocalScale(value);
+    }
+    // Transform types of their own (RectTransform) read their fields from the same block.
+    if (const auto* entry = ComponentRegistry::Find(ClassName(transform))) entry->ReadFields(transform, *placement);
+  } catch (const std::exception& error) {
+    ReportError(ClassName(transform) + " on " + QuoteInput(transform.GetName()) + ": " + error.what());
+  }
+}
+
+void TemplateBuilder::AddComponents(GameObject& object, const Json& components, const Placement& placement) {
   if (!components.is_array()) {
-    ReportError("\"components\" of '" + object.GetName() + "' must be an array");
+    ReportError("\"components\" of " + QuoteInput(object.GetName()) + " must be an array");
     return;
   }
   for (const Json& description : components) {
-    const std::string type = description.is_object() ? description.value("$type", "") : "";
-    const auto* entry = ComponentRegistry::Find(type);
+    const std::string* type = description.is_object() ? TextMember(description, "$type") : nullptr;
+    const auto* entry = type ? ComponentRegistry::Find(*type) : nullptr;
     if (entry == nullptr) {
-      ReportError("unknown component type '" + type + "' on '" + object.GetName() + "'");
+      ReportError("unknown component type " + QuoteInput(type ? *type : "") + " on " + QuoteInput(object.GetName()));
       continue;
     }
     Component* component = object.AddComponent(entry->Create());
-    component->_enabled = description.value("enabled", true);
-    _pending.push_back({component, entry, &description, treeRoot, sceneWide});
+    ReadMember(description, "enabled", component->_enabled);
+    _pending.push_back({component, entry, &description, &Current(), placement.TreeRoot, placement.SceneWide});
   }
 }
 
@@ -195,7 +315,8 @@ void TemplateBuilder::Finish() {
         pending.Type->ReadFields(*component, *pending.Fields);
       }
     } catch (const std::exception& error) {
-      ReportError(pending.Type->Name + " on '" + component->GetName() + "': " + error.what());
+      ReportError(*pending.Origin,
+                  pending.Type->Name + " on " + QuoteInput(component->GetName()) + ": " + error.what());
     }
   }
   _pending.clear();

@@ -3,7 +3,14 @@
 // Builds object trees from template JSON: every object and component first, then the
 // components' fields (so references can name any object of the tree), then the steps
 // of the new objects' components.
+//
+// One builder is one instantiation or one scene load, and it is bounded: objects nest at
+// most kMaxTemplateDepth levels (nested templates included), it makes at most
+// kMaxTemplateObjects objects, and a template that includes itself, directly or through
+// others, is a cycle. Each is an error line and the rest of that branch is left out.
+// Error lines name the template or scene file the offending JSON came from.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,15 +18,20 @@
 
 namespace Engine {
 
+class Asset;
 class GameObject;
+class ObjectTemplate;
 class Scene;
 class Transform;
 class World;
 
+inline constexpr int kMaxTemplateDepth = 64;
+inline constexpr int kMaxTemplateObjects = 10000;
+
 class TemplateBuilder {
  public:
-  // `source` names the template or scene in error lines.
-  TemplateBuilder(World& world, std::string source);
+  // `source` is the template or scene being built.
+  TemplateBuilder(World& world, const Asset& source);
   ~TemplateBuilder();
 
   // Builds one template's tree under `parent` (nullptr: a root of `scene`); its
@@ -32,17 +44,38 @@ class TemplateBuilder {
 
  private:
   struct PendingFields;
+  struct Placement;
 
-  // `treeRoot` is the root of the template being built (nullptr: this node is one);
-  // scene objects resolve their references against the scene's roots instead.
-  GameObject& BuildNode(const Json& node, Transform* parent, Scene* scene, int depth, GameObject* treeRoot,
-                        bool sceneWide);
+  GameObject& BuildNode(const Json& node, const Placement& placement);
+  GameObject* BuildNested(const Json& node, const Placement& placement);
+  GameObject& BuildObject(const Json& node, const Placement& placement);
+  void BuildChildren(const Json& children, GameObject& object, const Placement& placement);
+  void ApplyObjectMembers(GameObject& object, const Json& node) const;
   void ApplyTransform(Transform& transform, const Json& node) const;
-  void AddComponents(GameObject& object, const Json& components, GameObject* treeRoot, bool sceneWide);
+  void AddComponents(GameObject& object, const Json& components, const Placement& placement);
+  // Reads `name` of `node` into `value` if present; a value of the wrong type is reported
+  // and leaves `value` as it was.
+  template <class T>
+  void ReadMember(const Json& node, const char* name, T& value) const;
+
+  std::string ChainText(const Asset& next) const;
+  // The asset whose JSON is being read now: the innermost nested template, or the source.
+  const Asset& Current() const;
   void ReportError(const std::string& message) const;
+  void ReportError(const Asset& origin, const std::string& message) const;
+  // Once per build each: the first branch cut off says so, the others follow silently.
+  void ReportTooDeep(const std::string& where);
+  void ReportOverBudget();
 
   World& _world;
-  std::string _source;
+  const Asset& _source;
+  // The templates being expanded, outermost first, and every one this build used, kept
+  // alive while their JSON is read.
+  std::vector<const Asset*> _chain;
+  std::vector<std::shared_ptr<const ObjectTemplate>> _used;
+  int _objects = 0;
+  bool _depthReported = false;
+  bool _budgetReported = false;
   std::vector<GameObject*> _roots;
   std::vector<GameObject*> _sceneRoots;
   std::vector<PendingFields> _pending;

@@ -1,11 +1,23 @@
 #include "engine/serialization/json_codec.h"
 
+#include "engine/serialization/quoted_input.h"
+
 namespace Engine {
 
 namespace Internal {
 
+std::string DescribeJson(const Json& value) {
+  // A long text is cut before it is written out, so the cost follows the cut, not the text.
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    if (text.size() > kQuotedInputLimit)
+      return Json(CutInput(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  return CutInput(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
 void ThrowJsonType(const Json& in, std::string_view expected) {
-  throw JsonError("expected " + std::string(expected) + ", found " + in.dump());
+  throw JsonError("expected " + std::string(expected) + ", found " + DescribeJson(in));
 }
 
 double ShortestDouble(float value) {

@@ -52,8 +52,21 @@ void FromJsonValue(const Json& in, T& value) {
 
 namespace Internal {
 
+// The value as a message shows it: its JSON, cut to a readable length.
+std::string DescribeJson(const Json& value);
 [[noreturn]] void ThrowJsonType(const Json& in, std::string_view expected);
 double ShortestDouble(float value);
+
+// The smallest magnitude that no longer rounds to a finite T: the largest T plus half
+// its last step (the shortest text of the largest float reads as a slightly larger double).
+template <class T>
+constexpr double RoundingLimit() {
+  if constexpr (std::is_same_v<T, float>) {
+    return 0x1.ffffffp127;
+  } else {
+    return std::numeric_limits<double>::infinity();
+  }
+}
 
 }  // namespace Internal
 
@@ -72,14 +85,16 @@ struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T,
   static void Read(const Json& in, T& value) {
     if (in.is_number_unsigned()) {
       const auto number = in.get<std::uint64_t>();
-      if (number > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) Internal::ThrowJsonType(in, "a smaller integer");
+      if (number > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+        Internal::ThrowJsonType(in, "a smaller integer");
       value = static_cast<T>(number);
     } else if (in.is_number_integer()) {
       const auto number = in.get<std::int64_t>();
       if (!std::in_range<T>(number)) Internal::ThrowJsonType(in, "an integer in range");
       value = static_cast<T>(number);
     } else if (in.is_number_float() && std::trunc(in.get<double>()) == in.get<double>() &&
-               std::abs(in.get<double>()) < 9007199254740992.0 && std::in_range<T>(static_cast<std::int64_t>(in.get<double>()))) {
+               std::abs(in.get<double>()) < 9007199254740992.0 &&
+               std::in_range<T>(static_cast<std::int64_t>(in.get<double>()))) {
       value = static_cast<T>(in.get<double>());
     } else {
       Internal::ThrowJsonType(in, "an integer");
@@ -87,9 +102,17 @@ struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T,
   }
 };
 
+// JSON has no infinities and no NaN. An infinity is written as the largest finite value
+// of its sign (a balance that overflowed stays the largest there is); NaN is written as
+// null, and null reads as "no value", leaving the field as it was, like a missing member.
 template <class T>
 struct JsonCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Write(T value, Json& out) {
+    if (std::isnan(value)) {
+      out = nullptr;
+      return;
+    }
+    if (std::isinf(value)) value = std::copysign(std::numeric_limits<T>::max(), value);
     if constexpr (std::is_same_v<T, float>) {
       out = Internal::ShortestDouble(value);
     } else {
@@ -97,12 +120,11 @@ struct JsonCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     }
   }
   static void Read(const Json& in, T& value) {
+    if (in.is_null()) return;
     if (!in.is_number()) Internal::ThrowJsonType(in, "a number");
     const double number = in.get<double>();
-    // A double beyond the float range has no float to become.
-    if (std::abs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
-      Internal::ThrowJsonType(in, "a number in range");
-    }
+    // Beyond the numbers that round to the type's largest value there is no T to become.
+    if (!(std::abs(number) < Internal::RoundingLimit<T>())) Internal::ThrowJsonType(in, "a number in range");
     value = static_cast<T>(number);
   }
 };
@@ -222,19 +244,25 @@ inline constexpr const char* kXyzw[] = {"x", "y", "z", "w"};
 
 template <>
 struct JsonCodec<Vector2> {
-  static void Write(const Vector2& v, Json& out) { Internal::FloatTupleCodec<Vector2, 2>::Write(v, out, Internal::kXy); }
+  static void Write(const Vector2& v, Json& out) {
+    Internal::FloatTupleCodec<Vector2, 2>::Write(v, out, Internal::kXy);
+  }
   static void Read(const Json& in, Vector2& v) { Internal::FloatTupleCodec<Vector2, 2>::Read(in, v, Internal::kXy); }
 };
 
 template <>
 struct JsonCodec<Vector3> {
-  static void Write(const Vector3& v, Json& out) { Internal::FloatTupleCodec<Vector3, 3>::Write(v, out, Internal::kXyz); }
+  static void Write(const Vector3& v, Json& out) {
+    Internal::FloatTupleCodec<Vector3, 3>::Write(v, out, Internal::kXyz);
+  }
   static void Read(const Json& in, Vector3& v) { Internal::FloatTupleCodec<Vector3, 3>::Read(in, v, Internal::kXyz); }
 };
 
 template <>
 struct JsonCodec<Vector4> {
-  static void Write(const Vector4& v, Json& out) { Internal::FloatTupleCodec<Vector4, 4>::Write(v, out, Internal::kXyzw); }
+  static void Write(const Vector4& v, Json& out) {
+    Internal::FloatTupleCodec<Vector4, 4>::Write(v, out, Internal::kXyzw);
+  }
   static void Read(const Json& in, Vector4& v) { Internal::FloatTupleCodec<Vector4, 4>::Read(in, v, Internal::kXyzw); }
 };
 

@@ -11,6 +11,10 @@ std::string ResourcesExtensions::NotFoundMessage(std::string_view prefix, std::s
   return message + "Create resource file on path 'Assets/Resources/" + std::string(source) + "'";
 }
 
+void ResourcesExtensions::ReportUnreadable(const Engine::LoadFailure& failure) {
+  Services::Logger::WriteErrorLine(failure.Message());
+}
+
 void ResourcesExtensions::ReportMissing(std::string_view prefix, std::string_view source, bool isSettings) {
   Services::Logger::WriteErrorLine(NotFoundMessage(prefix, source, isSettings));
 }

@@ -5,6 +5,7 @@
 //
 //   auto settings = ResourcesExtensions::LoadResources<LoggerSettings>("Kivo/LoggerSettings");
 //   // missing: "Resource file 'Assets/Resources/Kivo/LoggerSettings' not found. Select ..."
+//   // damaged: one line naming the file and what is wrong with it
 
 #include <memory>
 #include <string>
@@ -21,20 +22,29 @@ class ResourcesExtensions {
  public:
   template <class TResource>
   static std::shared_ptr<TResource> LoadResources(std::string_view source) {
-    auto resource = Engine::Resources::Load<TResource>(source);
-    if (!resource) ReportMissing("Resource file 'Assets/Resources/", source, IsSettings<TResource>());
-    return resource;
+    auto result = Engine::Resources::TryLoad<TResource>(source);
+    if (result.Failure) {
+      ReportUnreadable(*result.Failure);
+    } else if (!result.Asset) {
+      ReportMissing("Resource file 'Assets/Resources/", source, IsSettings<TResource>());
+    }
+    return std::move(result.Asset);
   }
 
+  // Damaged files are reported one by one; "not found" only when the folder holds no
+  // asset of the type and nothing damaged either.
   template <class TResources>
   static std::vector<std::shared_ptr<TResources>> LoadResourcesAll(std::string_view source) {
-    auto resources = Engine::Resources::LoadAll<TResources>(source);
-    if (resources.empty()) ReportMissing("Resource files 'Assets/Resources/", source, IsSettings<TResources>());
-    return resources;
+    auto result = Engine::Resources::TryLoadAll<TResources>(source);
+    for (const auto& failure : result.Failures) ReportUnreadable(failure);
+    if (result.Assets.empty() && result.Failures.empty()) {
+      ReportMissing("Resource files 'Assets/Resources/", source, IsSettings<TResources>());
+    }
+    return std::move(result.Assets);
   }
 
-  // A service's settings record; a missing one is reported as above and the service
-  // goes on with the record's defaults.
+  // A service's settings record; a missing or damaged one is reported as above and the
+  // service goes on with the record's defaults.
   template <class TSettings>
   static std::shared_ptr<const TSettings> LoadSettings(std::string_view source) {
     if (auto settings = LoadResources<TSettings>(source)) return settings;
@@ -49,6 +59,8 @@ class ResourcesExtensions {
     return std::is_base_of_v<Services::IKivoSettings, T>;
   }
   static void ReportMissing(std::string_view prefix, std::string_view source, bool isSettings);
+  // The engine's line for the damaged file, through the logger.
+  static void ReportUnreadable(const Engine::LoadFailure& failure);
 };
 
 }  // namespace Kivo::Extensions

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/progress/progress_data.h"
 #include "game/static_data/static_data_service.h"
+#include "game/ui/ui_service.h"
 #include "persistence/preferences/i_preferences_service.h"
 #include "persistence/preferences/saturating_increment.h"
 #include "persistence/save_load/save_load_service.h"
@@ -19,6 +20,7 @@ void ProjectBehaviour::RegisterSaveLoadService() {
 void ProjectBehaviour::RegisterGameServices() {
   using namespace Services::StaticData;
   RegisterService<IStaticDataService>(std::make_shared<StaticDataService>());
+  RegisterService<Services::UI::IUIService>(std::make_shared<Services::UI::UIService>());
 }
 
 void ProjectBehaviour::PostAwake() {

@@ -8,11 +8,13 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/enum.h"
 #include "engine/core/type_name.h"
@@ -31,7 +33,7 @@ class EnumExtensions {
 
   // The member of TEnum with the same name as `value`'s member.
   template <Engine::NamedEnum TEnum, class TOther>
-    requires std::is_enum_v<TOther>
+  requires std::is_enum_v<TOther>
   static TEnum ToEnumOrDefault(TOther value, TEnum defaultValue) {
     return Engine::ParseEnumName<TEnum>(Engine::ToString(value)).value_or(defaultValue);
   }
@@ -51,8 +53,12 @@ class EnumExtensions {
   static std::optional<TEnum> Parse(std::string_view value) {
     using Underlying = std::underlying_type_t<TEnum>;
     value = Internal::TrimWhiteSpace(value);
-    if (const auto number = Internal::ParseInteger(value, std::numeric_limits<std::int64_t>::min(),
-                                                   std::numeric_limits<std::int64_t>::max())) {
+    // A number beyond the underlying type's range names no value of TEnum.
+    using Limits = std::numeric_limits<Underlying>;
+    constexpr std::int64_t kMin = std::is_signed_v<Underlying> ? static_cast<std::int64_t>(Limits::min()) : 0;
+    constexpr std::int64_t kMax = std::in_range<std::int64_t>(Limits::max()) ? static_cast<std::int64_t>(Limits::max())
+                                                                             : std::numeric_limits<std::int64_t>::max();
+    if (const auto number = Internal::ParseInteger(value, kMin, kMax)) {
       return static_cast<TEnum>(static_cast<Underlying>(*number));
     }
     Underlying combined{};

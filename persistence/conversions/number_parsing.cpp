@@ -113,12 +113,17 @@ std::string_view TrimWhiteSpace(std::string_view text) {
 
 std::optional<std::int64_t> ParseInteger(std::string_view text, std::int64_t min, std::int64_t max) {
   text = TrimWhiteSpace(text);
-  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-  if (text.empty() || (text[0] == '-' && text.size() == 1)) return std::nullopt;
-  if (text[0] == '+') return std::nullopt;
-  std::int64_t value = 0;
-  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || stop != text.data() + text.size() || value < min || value > max) return std::nullopt;
+  // One sign at most, then digits only: "+-5" is no number.
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  if (text.empty() || !IsDigit(text[0])) return std::nullopt;
+  std::uint64_t magnitude = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+  if (error != std::errc{} || stop != text.data() + text.size()) return std::nullopt;
+  constexpr auto kMinMagnitude = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1;
+  if (magnitude > (negative ? kMinMagnitude : kMinMagnitude - 1)) return std::nullopt;
+  const std::int64_t value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+  if (value < min || value > max) return std::nullopt;
   return value;
 }
 

@@ -15,6 +15,7 @@
 
 #include "engine/core/type_name.h"
 #include "engine/serialization/json_codec.h"
+#include "engine/serialization/quoted_input.h"
 #include "persistence/serialization/gzip.h"
 
 namespace Kivo::Extensions {
@@ -33,10 +34,14 @@ class CompressedExtensions {
   // Throws GzipError or Engine::JsonError for bytes that do not hold a T.
   template <class T>
   static T ToDeserializeCompressed(std::span<const std::uint8_t> bytes) {
-    const Engine::Json envelope = ReadEnvelope(GzipDecompress(bytes));
-    if (envelope.value("$type", "") != Engine::TypeName<T>()) {
-      throw Engine::JsonError("the bytes hold a '" + envelope.value("$type", "") + "', not a '" +
-                              std::string(Engine::TypeName<T>()) + "'");
+    const Engine::Json envelope = ReadEnvelope(bytes);
+    const auto type = envelope.find("$type");
+    if (type == envelope.end() || !type->is_string() || *type != Engine::TypeName<T>()) {
+      throw Engine::JsonError("the bytes hold " +
+                              (type != envelope.end() && type->is_string()
+                                   ? Engine::QuoteInput(type->get<std::string>())
+                                   : std::string("no type name")) +
+                              ", not a '" + std::string(Engine::TypeName<T>()) + "'");
     }
     T value{};
     Engine::FromJsonValue(envelope.at("value"), value);
@@ -44,7 +49,8 @@ class CompressedExtensions {
   }
 
  private:
-  static Engine::Json ReadEnvelope(const std::vector<std::uint8_t>& inner);
+  // The envelope inside the GZip member, read under the JSON reader's limits.
+  static Engine::Json ReadEnvelope(std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace Kivo::Extensions

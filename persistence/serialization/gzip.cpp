@@ -68,11 +68,14 @@ std::vector<std::uint8_t> GzipCompress(std::span<const std::uint8_t> data) {
   });
 }
 
-std::vector<std::uint8_t> GzipDecompress(std::span<const std::uint8_t> bytes) {
+std::vector<std::uint8_t> GzipDecompress(std::span<const std::uint8_t> bytes, std::size_t maxBytes) {
   Inflater inflater;
   auto& stream = inflater.Stream;
-  auto out = Pump(stream, bytes, [&stream] {
+  auto out = Pump(stream, bytes, [&stream, maxBytes] {
     const int status = inflate(&stream, Z_NO_FLUSH);
+    if (stream.total_out > maxBytes) {
+      throw GzipError("the content has more than " + std::to_string(maxBytes) + " bytes");
+    }
     if (status == Z_STREAM_END) return true;
     if (status != Z_OK) throw GzipError(std::string("not a GZip member: ") + (stream.msg ? stream.msg : "bad data"));
     if (stream.avail_in == 0 && stream.avail_out != 0) throw GzipError("not a GZip member: truncated");

@@ -60,7 +60,7 @@ expected=()
 for step in registered injected initiated "add to 'Saved List'" "is ready" destroyed "remove from 'Saved List'" \
   "invoke action 'Remove'" remove.; do
   for service in LoggerService CoroutineRunnerService EventBusService FactoryService PreferencesService \
-    SaveLoadService StateMachineService StaticDataService; do
+    SaveLoadService StateMachineService StaticDataService UIService; do
     expected+=("Project service '$service' $step")
   done
 done

@@ -41,6 +41,17 @@ TEST_P(RichTextTest, SplitsTextIntoColouredRunsAndStripsToThePlainText) {
 
 constexpr std::uint32_t kRed = 0xFF0000FF;
 
+TEST(RichTextLongTextTest, ManyOpeningBracketsWithoutATagAreTextRead) {
+  // Each "<" once looked for a ">" through the whole rest of the line.
+  const std::string brackets(1 << 20, '<');
+  EXPECT_EQ(StripRichText(brackets), brackets);
+  const std::string mixed = std::string(1 << 19, '<') + "<color=#FF0000>end" + std::string(1 << 19, '>');
+  const auto runs = ParseRichText(mixed);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].Text, std::string(1 << 19, '<'));
+  EXPECT_EQ(runs[1].Color, kRed);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Markup, RichTextTest,
     ::testing::Values(
@@ -59,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"ShortColourIsText", "<color=#F00>x", {{"<color=#F00>x", {}}}, "<color=#F00>x"},
         MarkupCase{"UnfinishedTagIsText", "a <color=#FF0000", {{"a <color=#FF0000", {}}}, "a <color=#FF0000"},
         MarkupCase{"AngleBracketsInText", "1 < 2 > 0", {{"1 < 2 > 0", {}}}, "1 < 2 > 0"},
-        MarkupCase{"StrayClose", "x</color>y", {{"x", {}}, {"y", {}}}, "xy"}),
+        MarkupCase{"StrayClose", "x</color>y", {{"x", {}}, {"y", {}}}, "xy"},
+        MarkupCase{"BracketBeforeATag", "<<color=#FF0000>x", {{"<", {}}, {"x", kRed}}, "<x"},
+        MarkupCase{"TagCloseTooFarAway",
+                   "<color=#FF0000          >x",
+                   {{"<color=#FF0000          >x", {}}},
+                   "<color=#FF0000          >x"}),
     [](const auto& testCase) { return testCase.param.Name; });
 
 }  // namespace

@@ -132,26 +132,33 @@ struct DamageCase {
 
 class DamagedResourceTest : public ResourcesTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(DamagedResourceTest, GivesNullptrAndAnErrorLineNamingTheResource) {
+TEST_P(DamagedResourceTest, GivesNullptrAndAnErrorLineNamingTheResourceAndItsFile) {
   WriteResource("Config/Broken.json", GetParam().Content);
   EXPECT_EQ(Resources::Load<GameConfig>("Config/Broken"), nullptr);
   const auto errors = Captured().Lines(LogChannel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].starts_with("Resource 'Config/Broken' could not be read: ")) << errors[0];
+  EXPECT_TRUE(errors[0].ends_with(" (file " + (ResourcesRoot() / "Config/Broken.json").string() + ")")) << errors[0];
   EXPECT_NE(errors[0].find(GetParam().Detail), std::string::npos) << errors[0];
+  EXPECT_LT(errors[0].size(), 500u);
   // The damaged file spoils nothing else.
   EXPECT_EQ(Resources::Load<GameConfig>("Config/Game")->Lives, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damage, DamagedResourceTest,
-                         ::testing::Values(DamageCase{"Syntax", R"({"Lives": 5,)", "parse error"},
-                                           DamageCase{"Truncated", "", "parse error"},
-                                           DamageCase{"WrongFieldType", R"({"Lives": "many"})",
-                                                      "'Lives': expected an integer"},
-                                           DamageCase{"NotAnObject", "[1, 2]", "a data asset must be a JSON object"},
-                                           DamageCase{"UnregisteredType", R"({"$type": "ForgottenRecord"})",
-                                                      "unknown record type 'ForgottenRecord'"}),
-                         [](const auto& testCase) { return testCase.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedResourceTest,
+    ::testing::Values(DamageCase{"Syntax", R"({"Lives": 5,)", "parse error"},
+                      DamageCase{"Truncated", "", "parse error"},
+                      DamageCase{"WrongFieldType", R"({"Lives": "many"})", "'Lives': expected an integer"},
+                      DamageCase{"NotAnObject", "[1, 2]", "a data asset must be a JSON object"},
+                      DamageCase{"UnregisteredType", R"({"$type": "ForgottenRecord"})",
+                                 "unknown record type 'ForgottenRecord'"},
+                      DamageCase{"NestedWithoutEnd", std::string(100000, '['), "nested deeper than 256 levels"},
+                      DamageCase{"TooLarge", std::string(kJsonMaxBytes + 1, ' '), "more than the 16777216 it may have"},
+                      DamageCase{"HugeValue", R"({"Lives": ")" + std::string(1 << 20, '7') + "\"}",
+                                 "'Lives': expected an integer, found \"777"},
+                      DamageCase{"HugeBadText", R"({"Title": ")" + std::string(1 << 20, 'x') + "\n\"}", "parse error"}),
+    [](const auto& testCase) { return testCase.param.Name; });
 
 TEST_F(ResourcesTest, PathsLeavingTheRootAreRefused) {
   std::ofstream(Root() / "secret.json") << R"({"Lives": 99})";

@@ -86,6 +86,16 @@ TEST_F(SceneManagerTest, AsyncProgressClimbsToNinetyPercentWaitsForActivationThe
   EXPECT_FALSE(App().GetScenes().HasLoadsInProgress());
 }
 
+TEST_F(SceneManagerTest, WithNoLoadingFramesALoadIsReadyToActivateFromTheStart) {
+  App().GetScenes().SetLoadingFrames(0);
+  auto load = SceneManager::LoadSceneAsync("Game");
+  ASSERT_NE(load, nullptr);
+  EXPECT_FLOAT_EQ(load->GetProgress(), 0.9f);
+  App().RunFrame();
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_EQ(SceneManager::GetActiveScene()->GetName(), "Game");
+}
+
 TEST_F(SceneManagerTest, ActivationDestroysThePreviousScenesObjectsBeforeTheNewOnesWake) {
   auto load = SceneManager::LoadSceneAsync("Game");
   ASSERT_NE(load, nullptr);
@@ -131,8 +141,9 @@ TEST_F(SceneManagerTest, SceneObjectsReferToEachOtherByRootedPathsInAnyOrder) {
   EXPECT_FALSE(roots[1]->GetComponent<SceneLinker>()->Target);
   EXPECT_EQ(roots[3]->GetComponent<SceneLinker>()->Target.Get(), roots[3]);
   EXPECT_EQ(Captured().Lines(LogChannel::Error),
-            (std::vector<std::string>{"Template 'Scenes/Refs': SceneLinker on 'Broken': 'Target': no GameObject at "
-                                      "'Board/Missing'"}));
+            (std::vector<std::string>{"Scene 'Scenes/Refs': SceneLinker on 'Broken': 'Target': no GameObject at "
+                                      "'Board/Missing' (file " +
+                                      (ResourcesRoot() / "Scenes/Refs.json").string() + ")"}));
 }
 
 TEST_F(SceneManagerTest, NestedTemplatesBuildWithTheirOverridesAndOwnReferences) {
@@ -166,7 +177,8 @@ TEST_F(SceneManagerTest, NestedTemplatesBuildWithTheirOverridesAndOwnReferences)
   // Only the active cell woke.
   EXPECT_EQ(g_sceneSteps, (std::vector<std::string>{"title.OnDestroy", "logo.OnDestroy", "inner.Awake"}));
   EXPECT_EQ(Captured().Lines(LogChannel::Error),
-            (std::vector<std::string>{"Template 'Scenes/Grid': no template at 'Prefabs/Nope'"}));
+            (std::vector<std::string>{"Scene 'Scenes/Grid': no template at 'Prefabs/Nope' (file " +
+                                      (ResourcesRoot() / "Scenes/Grid.json").string() + ")"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -167,6 +168,54 @@ INSTANTIATE_TEST_SUITE_P(Values, FloatWriteTest,
                                            FloatCase{3.14159f, "3.14159"}, FloatCase{1.0f / 3.0f, "0.33333334"},
                                            FloatCase{100.0f, "100.0"}, FloatCase{16777216.0f, "16777216.0"},
                                            FloatCase{1.0e-6f, "1e-06"}));
+
+struct NumberRecord {
+  double Precise = 7;
+  float Ratio = 7;
+  ENGINE_FIELDS(Precise, Ratio)
+};
+
+TEST(JsonCodecTest, NumbersJsonCannotHoldAreWrittenSoTheyReadBack) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double Precise;
+    float Ratio;
+    std::string Text;
+    double ReadPrecise;
+    float ReadRatio;
+  } cases[] = {
+      {kInf, static_cast<float>(-kInf), R"({"Precise":1.7976931348623157e+308,"Ratio":-3.4028235e+38})",
+       std::numeric_limits<double>::max(), std::numeric_limits<float>::lowest()},
+      // NaN is no value: the field keeps what the record it is read into holds.
+      {kNaN, static_cast<float>(kNaN), R"({"Precise":null,"Ratio":null})", 7, 7},
+      {std::numeric_limits<double>::max(), std::numeric_limits<float>::max(),
+       R"({"Precise":1.7976931348623157e+308,"Ratio":3.4028235e+38})", std::numeric_limits<double>::max(),
+       std::numeric_limits<float>::max()},
+  };
+  for (const auto& test : cases) {
+    const std::string text = ToJsonValue(NumberRecord{test.Precise, test.Ratio}).dump();
+    EXPECT_EQ(text, test.Text);
+    NumberRecord read;
+    FromJsonValue(ParseJson(text), read);
+    EXPECT_EQ(read.Precise, test.ReadPrecise) << text;
+    EXPECT_EQ(read.Ratio, test.ReadRatio) << text;
+  }
+  // The shortest text of the largest float reads as a double a little above it.
+  float largest = 0;
+  FromJsonValue(ParseJson("3.4028235e38"), largest);
+  EXPECT_EQ(largest, std::numeric_limits<float>::max());
+}
+
+TEST(JsonCodecTest, ErrorsQuoteLongValuesCutShort) {
+  const std::string huge(1 << 20, 'x');
+  const std::string error = ReadError<Everything>(R"({"Count": ")" + huge + R"("})");
+  EXPECT_EQ(error, "'Count': expected an integer, found \"" + std::string(80, 'x') + "...\"");
+  std::string ones = "1";
+  for (int i = 0; i < 10000; ++i) ones += ",1";
+  const std::string array = ReadError<Everything>(R"({"Flag": [)" + ones + "]}");
+  EXPECT_EQ(array, "'Flag': expected a boolean, found [" + ones.substr(0, 79) + "...");
+}
 
 struct ErrorCase {
   std::string Json;

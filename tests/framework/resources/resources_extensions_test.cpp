@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/data_asset_types.h"
+#include "framework/logging/logger_service.h"
 #include "framework/logging/logger_settings.h"
+#include "framework/services/service.h"
 #include "tests/framework/support/framework_fixture.h"
 
 namespace Kivo::Testing {
@@ -51,6 +53,52 @@ TEST_F(ResourcesExtensionsTest, SettingsFallBackToTheRecordDefaults) {
   ASSERT_NE(settings, nullptr);
   EXPECT_TRUE(settings->Time);
   EXPECT_EQ(Captured().Lines(Engine::LogChannel::Error).size(), 1u);
+}
+
+class DamagedResourcesExtensionsTest : public ResourcesExtensionsTest {
+ protected:
+  void SetUp() override {
+    WriteResource("Kivo/LoggerSettings.json", R"({"Time": false})");
+    WriteResource("Kivo/BrokenSettings.json", R"({"Time": tru})");
+    StartApplication();
+    _container.RegisterSingle<Services::Logger::ILoggerService>(std::make_shared<Services::Logger::LoggerService>(),
+                                                                Services::ServiceType::Project);
+  }
+
+  std::string FileNote(std::string_view resource) const {
+    return " (file " + (ResourcesRoot() / resource).string() + ")";
+  }
+
+ private:
+  Services::Service _container{DebugSettings(false)};
+};
+
+TEST_F(DamagedResourcesExtensionsTest, ADamagedSettingsFileIsOneLoggedErrorNamingTheFileAndTheFault) {
+  const auto settings = ResourcesExtensions::LoadSettings<Services::Logger::LoggerSettings>("Kivo/BrokenSettings");
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(settings->Date) << "the record's defaults";
+  const auto errors = Captured().Lines(Engine::LogChannel::Error);
+  ASSERT_EQ(errors.size(), 1u) << errors.back();
+  EXPECT_TRUE(errors[0].starts_with("[Error] Resource 'Kivo/BrokenSettings' could not be read: ")) << errors[0];
+  EXPECT_NE(errors[0].find("parse error at line 1"), std::string::npos) << errors[0];
+  EXPECT_TRUE(errors[0].ends_with(FileNote("Kivo/BrokenSettings.json"))) << errors[0];
+}
+
+TEST_F(DamagedResourcesExtensionsTest, DamagedFilesOfAFolderAreReportedAndTheOthersLoad) {
+  WriteResource("Services/Enemies/a_good.json", R"({"$type": "EnemyStaticData", "Reward": 3})");
+  WriteResource("Services/Enemies/b_bad.json", R"({"$type": "EnemyStaticData", "Reward": "lots"})");
+  WriteResource("Services/Broken/only.json", R"({"Reward": )");
+  const auto enemies = ResourcesExtensions::LoadResourcesAll<EnemyStaticData>("Services/Enemies");
+  ASSERT_EQ(enemies.size(), 1u);
+  EXPECT_EQ(enemies[0]->Reward, 3);
+  EXPECT_TRUE(ResourcesExtensions::LoadResourcesAll<EnemyStaticData>("Services/Broken").empty());
+  const auto errors = Captured().Lines(Engine::LogChannel::Error);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0],
+            "[Error] Resource 'Services/Enemies/b_bad' could not be read: 'Reward': "
+            "expected an integer, found \"lots\"" +
+                FileNote("Services/Enemies/b_bad.json"));
+  EXPECT_TRUE(errors[1].starts_with("[Error] Resource 'Services/Broken/only' could not be read: ")) << errors[1];
 }
 
 }  // namespace

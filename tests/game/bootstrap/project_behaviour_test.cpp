@@ -60,10 +60,11 @@ TEST_F(GameServicesTest, TheProgressServiceTakesItsPlaceInTheTableAndStaticDataL
   for (const auto& line : Captured().Lines()) {
     if (line.find("registered. Count services") != std::string::npos) registered.push_back(line);
   }
-  EXPECT_THAT(registered, ElementsAre(HasSubstr("'LoggerService'"), HasSubstr("'CoroutineRunnerService'"),
-                                      HasSubstr("'EventBusService'"), HasSubstr("'FactoryService'"),
-                                      HasSubstr("'PreferencesService'"), HasSubstr("'SaveLoadService'"),
-                                      HasSubstr("'StateMachineService'"), HasSubstr("'StaticDataService'")));
+  EXPECT_THAT(
+      registered,
+      ElementsAre(HasSubstr("'LoggerService'"), HasSubstr("'CoroutineRunnerService'"), HasSubstr("'EventBusService'"),
+                  HasSubstr("'FactoryService'"), HasSubstr("'PreferencesService'"), HasSubstr("'SaveLoadService'"),
+                  HasSubstr("'StateMachineService'"), HasSubstr("'StaticDataService'"), HasSubstr("'UIService'")));
   ASSERT_NE(SaveLoad(), nullptr);
   EXPECT_TRUE(SaveLoad()->IsReady());
   EXPECT_NE(Kivo::Services::ServiceLookup::Get<Scripts::Services::StaticData::IStaticDataService>(), nullptr);

@@ -25,22 +25,29 @@ TEST(IntExtensionsTest, ParsesIntegersOrGivesTheDefault) {
   const struct {
     std::optional<std::string> Text;
     int Expected;
-  } cases[] = {{"42", 42},     {" -12 ", -12},       {"+7", 7},        {"1.5", 7},  {"4,2", 7},
-               {std::nullopt, 7}, {"2147483648", 7}, {"-2147483648", -2147483648}, {"", 7}, {"--1", 7}, {"1 2", 7}};
+  } cases[] = {{"42", 42}, {" -12 ", -12},    {"+7", 7},         {"1.5", 7},
+               {"4,2", 7}, {std::nullopt, 7}, {"2147483648", 7}, {"-2147483648", -2147483648},
+               {"", 7},    {"--1", 7},        {"1 2", 7},        {"+-5", 7},
+               {"-+5", 7}, {"++5", 7},        {"+", 7},          {"- 5", 7}};
   for (const auto& test : cases) {
-    const int parsed = test.Text ? IntExtensions::ToIntOrDefault(*test.Text, 7) : IntExtensions::ToIntOrDefault(std::nullopt, 7);
+    const int parsed =
+        test.Text ? IntExtensions::ToIntOrDefault(*test.Text, 7) : IntExtensions::ToIntOrDefault(std::nullopt, 7);
     EXPECT_EQ(parsed, test.Expected) << test.Text.value_or("<missing>");
   }
   EXPECT_EQ(LongExtensions::ToLongOrDefault("9223372036854775807", 0), std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(LongExtensions::ToLongOrDefault("9223372036854775808", 3), 3);
+  EXPECT_EQ(LongExtensions::ToLongOrDefault("-9223372036854775808", 3), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(LongExtensions::ToLongOrDefault("-9223372036854775809", 3), 3);
+  EXPECT_EQ(LongExtensions::ToLongOrDefault("+-5", 3), 3);
 }
 
 TEST(DoubleExtensionsTest, ParsesTheInvariantFloatForms) {
   const struct {
     const char* Text;
     double Expected;
-  } cases[] = {{"1.5", 1.5}, {"1,000", 1000}, {"1e3", 1000}, {" -2.5E-1 ", -0.25}, {".5", 0.5}, {"5.", 5},
-               {"1,234.5", 1234.5}, {"abc", -1}, {"1.2.3", -1}, {"e5", -1}, {"1e", -1}, {",5", -1}, {"", -1}};
+  } cases[] = {{"1.5", 1.5}, {"1,000", 1000},     {"1e3", 1000}, {" -2.5E-1 ", -0.25}, {".5", 0.5},
+               {"5.", 5},    {"1,234.5", 1234.5}, {"abc", -1},   {"1.2.3", -1},        {"e5", -1},
+               {"1e", -1},   {",5", -1},          {"", -1}};
   for (const auto& test : cases) {
     EXPECT_DOUBLE_EQ(DoubleExtensions::ToDoubleOrDefault(test.Text, -1), test.Expected) << test.Text;
   }
@@ -92,6 +99,14 @@ TEST(EnumExtensionsTest, ParsesNamesNumbersAndLists) {
   EXPECT_EQ(EnumExtensions::ToEnumOrDefault("Red, Blue", Flags::None), static_cast<Flags>(5));
   EXPECT_EQ(EnumExtensions::ToEnumOrDefault("Red, Purple", Flags::None), Flags::None);
   EXPECT_EQ(EnumExtensions::ToEnumOrDefault("", Flags::Green), Flags::Green);
+  // One sign at most, and only numbers the underlying type holds.
+  EXPECT_EQ(EnumExtensions::ToEnumOrDefault("+-3", QualityLevel::Low), QualityLevel::Low);
+  EXPECT_EQ(EnumExtensions::ToEnumOrDefault("-3", QualityLevel::Low), static_cast<QualityLevel>(-3));
+  EXPECT_EQ(EnumExtensions::ToEnumOrDefault("4294967299", QualityLevel::Low), QualityLevel::Low);
+  EXPECT_EQ(EnumExtensions::ToEnumOrDefault("-2147483649", QualityLevel::Low), QualityLevel::Low);
+  EXPECT_EQ(EnumExtensions::ToEnumOrDefault("-1", Flags::Green), Flags::Green);
+  EXPECT_EQ(EnumExtensions::ToEnumOrDefault("4294967295", Flags::None), static_cast<Flags>(4294967295u));
+  EXPECT_EQ(EnumExtensions::ToEnumOrDefault("4294967296", Flags::None), Flags::None);
 }
 
 TEST(EnumExtensionsTest, ConvertsBetweenEnumerationsByMemberName) {
@@ -105,8 +120,8 @@ TEST(EnumExtensionsTest, UnknownValuesAreLoggedAsErrors) {
   EnumExtensions::ToEnumUnknown(QualityLevel::Medium);
   EnumExtensions::ToEnumTypeUnknown(QualityLevel::High);
   EXPECT_THAT(capture->Lines(Engine::LogChannel::Error),
-              ::testing::ElementsAre("Unknown type '7' in enum 'QualityLevel'", "Unknown type 'Medium' in enum 'QualityLevel'",
-                                     "Unknown type 'High'"));
+              ::testing::ElementsAre("Unknown type '7' in enum 'QualityLevel'",
+                                     "Unknown type 'Medium' in enum 'QualityLevel'", "Unknown type 'High'"));
 }
 
 }  // namespace

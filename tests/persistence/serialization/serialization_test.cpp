@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "persistence/serialization/compressed_extensions.h"
 #include "persistence/serialization/json_extensions.h"
 
@@ -52,6 +57,29 @@ TEST(JsonExtensionsTest, TextThatIsNotJsonReachesTheCaller) {
   EXPECT_THROW(JsonExtensions::FromJson<ProgressData>(R"({"Bomb": "lots"})"), Engine::JsonError);
 }
 
+TEST(JsonExtensionsTest, ABalanceThatIsNoFiniteNumberStillReadsBack) {
+  const struct {
+    double Bomb;
+    double ReadBack;
+  } cases[] = {{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::max()},
+               {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::lowest()},
+               {std::numeric_limits<double>::quiet_NaN(), 0}};
+  for (const auto& test : cases) {
+    const std::string text = JsonExtensions::ToJson(ProgressData{60, test.Bomb, {{SkillId::Skill1, 2}}});
+    const auto read = JsonExtensions::FromJson<ProgressData>(text);
+    EXPECT_EQ(read, (ProgressData{60, test.ReadBack, {{SkillId::Skill1, 2}}})) << text;
+  }
+  // Records written before infinities were clamped carry null, and read too.
+  EXPECT_EQ(JsonExtensions::FromJson<ProgressData>(R"({"PlayTimeSec":5,"Bomb":null,"Skills":[]})"),
+            (ProgressData{5, 0, {}}));
+}
+
+TEST(JsonExtensionsTest, StoredTextIsReadUnderTheReadersLimits) {
+  const std::string deep = R"({"Skills":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EXPECT_THROW(JsonExtensions::FromJson<ProgressData>(deep), Engine::JsonError);
+  EXPECT_THROW(JsonExtensions::FromJson<ProgressData>(std::string(Engine::kJsonMaxBytes + 1, ' ')), Engine::JsonError);
+}
+
 TEST(JsonExtensionsTest, IsValidJsonIsOnlyAPlausibilityTest) {
   EXPECT_FALSE(JsonExtensions::IsValidJson("{}"));
   EXPECT_FALSE(JsonExtensions::IsValidJson(""));
@@ -78,6 +106,31 @@ TEST(CompressedExtensionsTest, RejectsBytesThatDoNotHoldTheType) {
   auto truncated = CompressedExtensions::ToSerializeCompressed(ProgressData{});
   truncated.resize(truncated.size() / 2);
   EXPECT_THROW(CompressedExtensions::ToDeserializeCompressed<ProgressData>(truncated), Kivo::Extensions::GzipError);
+}
+
+TEST(CompressedExtensionsTest, DamagedOrHostileContentIsAnErrorNotACrash) {
+  using Kivo::Extensions::GzipCompress;
+  using Kivo::Extensions::GzipError;
+  // A small member that unpacks to more than any record may take.
+  const std::vector<std::uint8_t> zeros(Engine::kJsonMaxBytes + 1, 0);
+  const auto bomb = GzipCompress(zeros);
+  ASSERT_LT(bomb.size(), 64u * 1024u);
+  EXPECT_THROW(CompressedExtensions::ToDeserializeCompressed<ProgressData>(bomb), GzipError);
+
+  const struct {
+    const char* Name;
+    std::vector<std::uint8_t> Cbor;
+  } envelopes[] = {
+      {"nested arrays without end", std::vector<std::uint8_t>(100000, 0x81)},
+      {"a type name that is a number", Engine::Json::to_cbor(Engine::Json{{"$type", 5}, {"value", {}}})},
+      {"no type name", Engine::Json::to_cbor(Engine::Json{{"value", {}}})},
+      {"not CBOR", {0xFF, 0xFF}},
+  };
+  for (const auto& envelope : envelopes) {
+    EXPECT_THROW(CompressedExtensions::ToDeserializeCompressed<ProgressData>(GzipCompress(envelope.Cbor)),
+                 Engine::JsonError)
+        << envelope.Name;
+  }
 }
 
 }  // namespace

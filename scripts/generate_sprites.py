@@ -229,9 +229,9 @@ def draw_fuse(pic, cx, cy, r):
 
 def game_bomb():
     # The body sits at the centre, where the sprite is placed and turned about.
-    pic = Picture(88, 64)
-    draw_bomb_body(pic, 44, 32, 20, 2.0)
-    draw_fuse(pic, 44, 32, 20)
+    pic = Picture(112, 80)
+    draw_bomb_body(pic, 56, 40, 26, 2.5)
+    draw_fuse(pic, 56, 40, 26)
     return pic
 
 

@@ -55,7 +55,7 @@ void SpawnerService::SpawnPlayer() {
     return;
   }
   player->Construct();
-  if (IsDebug()) Debug("Player spawned '" + std::string(Engine::ToString(id)) + "'", true);
+  if (IsDebug()) Debug("Player spawned '" + Engine::ToString(record->PlayerId) + "'", true);
 }
 
 void SpawnerService::StartSpawnEnemy() {
@@ -88,7 +88,7 @@ void SpawnerService::SpawnEnemy(const StaticData::EnemyStaticData& record) {
     return;
   }
   enemy->Construct(record);
-  if (IsDebug()) Debug("Enemy spawned '" + std::string(Engine::ToString(record.EnemyId)) + "'", true);
+  if (IsDebug()) Debug("Enemy spawned '" + Engine::ToString(record.EnemyId) + "'", true);
 }
 
 void SpawnerService::Destroy() {

@@ -1,3 +1,5 @@
+#include "game/combat/bomb.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,7 +7,6 @@
 
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "game/combat/bomb.h"
 #include "game/combat/explosion.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/text_zorbla.h"
@@ -26,8 +27,7 @@ class BombTest : public GameSceneFixture {
   void Start(float blastRadius = 0.5f) {
     SetSkillValue("Skill3", "BombRadius", blastRadius);
     StartGame({}, {.Player = false, .Enemies = false, .Hud = false});
-    _template = Scripts::Services::StaticData::StaticDataExtensions::GetStaticData(
-                    Scripts::Data::EnemyId::ZorbelZorbla)
+    _template = Scripts::Services::StaticData::StaticDataExtensions::GetStaticData(Scripts::Data::EnemyId::ZorbelZorbla)
                     ->EnemyTemplate;
   }
 

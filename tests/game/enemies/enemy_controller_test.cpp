@@ -1,7 +1,8 @@
+#include "game/enemies/enemy_controller.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.h"
-#include "game/enemies/enemy_controller.h"
 #include "game/enemies/text_zorbla.h"
 #include "tests/game/support/game_scene_fixture.h"
 

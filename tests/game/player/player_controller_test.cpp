@@ -1,3 +1,5 @@
+#include "game/player/player_controller.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/time/time.h"
@@ -5,7 +7,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/combat/bomb.h"
 #include "game/combat/explosion.h"
-#include "game/player/player_controller.h"
 #include "game/shop/shop_item.h"
 #include "tests/game/support/game_scene_fixture.h"
 

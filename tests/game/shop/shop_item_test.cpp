@@ -1,7 +1,8 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "game/shop/shop_item.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hud/game_hud.h"
-#include "game/shop/shop_item.h"
 #include "tests/game/support/game_scene_fixture.h"
 
 namespace App::Testing {
@@ -48,7 +48,12 @@ class ShopItemTest : public GameSceneFixture {
     return white && interactable;
   }
   static std::string Balance() {
-    return The<Scripts::UI::GameHUD>().GetTransform().Find("Balance/Amount")->GetGameObject().GetComponent<Engine::Text>()->GetText();
+    return The<Scripts::UI::GameHUD>()
+        .GetTransform()
+        .Find("Balance/Amount")
+        ->GetGameObject()
+        .GetComponent<Engine::Text>()
+        ->GetText();
   }
   std::int32_t Level(SkillId id) {
     for (const auto& skill : Skills().Skills()) {
@@ -100,7 +105,8 @@ TEST_F(ShopItemTest, TheBalanceAndEveryItemFollowEachChangeOfTheBalance) {
     const char* Shown;
     bool First;
     bool Second;
-  } steps[] = {{9.5, "9.5", false, false}, {0.5, "10", true, false}, {95, "105", true, true}, {-100, "5", false, false}};
+  } steps[] = {
+      {9.5, "9.5", false, false}, {0.5, "10", true, false}, {95, "105", true, true}, {-100, "5", false, false}};
   for (const auto& step : steps) {
     Currency().AddBomb(step.Add);
     EXPECT_EQ(Balance(), step.Shown);
@@ -137,7 +143,8 @@ TEST_F(ShopItemTest, AKeyTheTranslationsLackShowsInQuotes) {
 TEST_F(ShopItemTest, TwentySkillsGiveTwentyItemsInListOrder) {
   for (int id = 1; id <= 20; ++id) {
     WriteSkill(fmt::format("Skill{0}", id),
-               fmt::format(R"("$type": "BombPerSecStaticData", "SkillType": "BombPerSec", "Price": {0}, "BombPerSec": 1)", id));
+               fmt::format(
+                   R"("$type": "BombPerSecStaticData", "SkillType": "BombPerSec", "Price": {0}, "BombPerSec": 1)", id));
   }
   Start(0);
   const auto items = Live<ShopItem>();

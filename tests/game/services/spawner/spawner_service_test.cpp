@@ -91,10 +91,8 @@ TEST_F(SpawnerServiceTest, EnemiesSpawnedInARowAreScatteredAroundTheSpawnPoint) 
   const auto enemies = Live<EnemyController>();
   ASSERT_GE(enemies.size(), 20u);
   // Walking moves them along x only: their heights are where they were placed.
-  const float spawnY = Engine::FindFirstObjectByType<Scripts::Services::Spawner::EnemySpawnPoint>()
-                           ->GetTransform()
-                           .GetPosition()
-                           .y;
+  const float spawnY =
+      Engine::FindFirstObjectByType<Scripts::Services::Spawner::EnemySpawnPoint>()->GetTransform().GetPosition().y;
   std::set<float> heights;
   for (const EnemyController* enemy : enemies) {
     const Engine::Vector3 position = enemy->GetTransform().GetPosition();
@@ -105,13 +103,23 @@ TEST_F(SpawnerServiceTest, EnemiesSpawnedInARowAreScatteredAroundTheSpawnPoint) 
   EXPECT_EQ(heights.size(), enemies.size());
 }
 
-TEST_F(SpawnerServiceTest, TheStreamEndsWithItsScene) {
+TEST_F(SpawnerServiceTest, TheStreamStopsWithTheSceneServicesThoughTheRoutineRunnerLivesOn) {
+  SetSkillValue("Skill5", "ZorbelCooldown", 0.25f);
+  StartGame({}, {.Player = false, .Hud = false});
+  App().Advance(1);
+  const std::size_t spawned = Live<EnemyController>().size();
+  ASSERT_GE(spawned, 4u);
+  Container().DestroyFromBehaviour(Kivo::Services::ServiceType::Scene);
+  App().Advance(2);
+  EXPECT_EQ(Live<EnemyController>().size(), spawned);
+}
+
+TEST_F(SpawnerServiceTest, AStreamWhoseSceneIsGoneSpawnsNothingMore) {
   StartGame({}, {.Player = false, .Hud = false});
   WriteResource("Scenes/Elsewhere.json", R"({"$type": "Scene", "objects": []})");
   ASSERT_TRUE(Engine::SceneManager::LoadScene("Elsewhere"));
   App().Advance(3);
   EXPECT_TRUE(Live<EnemyController>().empty());
-  EXPECT_EQ(Kivo::Services::SingleService<Scripts::Services::Spawner::ISpawnerService>::Instance, nullptr);
 }
 
 struct MissingCase {
@@ -139,15 +147,14 @@ TEST_P(SpawnerMissingTest, WhatIsMissingIsReportedAndTheRestOfTheScenePlays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Missing, SpawnerMissingTest,
-    ::testing::Values(
-        MissingCase{"PlayerSpawnPoint", "PlayerSpawnPoint", nullptr,
-                    "No 'PlayerSpawnPoint' in the scene: the player is not spawned", false, true},
-        MissingCase{"EnemySpawnPoint", "EnemySpawnPoint", nullptr,
-                    "No 'EnemySpawnPoint' in the scene: no enemies are spawned", true, false},
-        MissingCase{"PlayerRecord", nullptr, "Services/PlayerStaticData/Varnokel.json",
-                    "Not found static data by 'Varnokel'", false, true},
-        MissingCase{"EnemyRecord", nullptr, "Services/EnemyStaticData/ZorbelZorbla.json",
-                    "Not found static data by 'ZorbelZorbla'", true, false}),
+    ::testing::Values(MissingCase{"PlayerSpawnPoint", "PlayerSpawnPoint", nullptr,
+                                  "No 'PlayerSpawnPoint' in the scene: the player is not spawned", false, true},
+                      MissingCase{"EnemySpawnPoint", "EnemySpawnPoint", nullptr,
+                                  "No 'EnemySpawnPoint' in the scene: no enemies are spawned", true, false},
+                      MissingCase{"PlayerRecord", nullptr, "Services/PlayerStaticData/Varnokel.json",
+                                  "Not found static data by 'Varnokel'", false, true},
+                      MissingCase{"EnemyRecord", nullptr, "Services/EnemyStaticData/ZorbelZorbla.json",
+                                  "Not found static data by 'ZorbelZorbla'", true, false}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // each of its Register...Service operations, one per service. A row whose service is not
 // built yet reports that it has no realization.
 
+#include "device/localization/localization_service.h"
 #include "device/random/random_service.h"
 #include "device/social/social_service.h"
 #include "device/stubs/engine_gaming_service.h"
@@ -13,7 +14,10 @@ namespace Kivo::Bootstrap {
 
 using namespace Services;
 
-void ProjectBehaviourBase::RegisterLocalizationService() { RealizationError("Localization"); }
+void ProjectBehaviourBase::RegisterLocalizationService() {
+  RegisterService<Localization::ILocalizationService>(std::make_shared<Localization::LocalizationService>());
+}
+
 void ProjectBehaviourBase::RegisterAudioService() { RealizationError("Audio"); }
 void ProjectBehaviourBase::RegisterVibrationService() { RealizationError("Vibration"); }
 void ProjectBehaviourBase::RegisterQualityService() { RealizationError("Quality"); }

@@ -18,10 +18,10 @@ using ::testing::ElementsAre;
 class WindowGalleryTest : public Kivo::Testing::FrameworkFixture {
  protected:
   void SetUp() override {
-    for (const char* folder : {"Kivo", "Services", "Scenes", "Prefabs", "Sprites", "Sounds"}) {
+    for (const char* folder : {"Kivo", "Services", "Scenes", "Prefabs", "Sprites", "Sounds", "Translations"}) {
       CopyProjectResources(folder);
     }
-    WriteResource("KivoSettings.json", R"({"Social": true, "SceneLoader": true})");
+    WriteResource("KivoSettings.json", R"({"Localization": true, "Social": true, "SceneLoader": true})");
     StartApplication();
     Engine::Backends::InstallAll(App(), false);
     ASSERT_TRUE(Engine::SceneManager::LoadScene("WindowGallery"));

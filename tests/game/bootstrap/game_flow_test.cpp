@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/text.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/hud/game_hud.h"
 #include "game/player/player_controller.h"
@@ -21,6 +20,7 @@
 #include "game/ui/windows/confirmation_window.h"
 #include "persistence/numbers/numbers_extensions.h"
 #include "tests/game/support/booted_game_fixture.h"
+#include "tests/game/support/hud_balance.h"
 #include "tests/game/support/scene_file_edits.h"
 
 namespace App::Testing {
@@ -45,17 +45,7 @@ using ::testing::IsEmpty;
 using ::testing::Le;
 
 // The game as the executable starts it, from the first scene to the game scene.
-class GameFlowTest : public BootedGameFixture {
- protected:
-  static std::string BalanceLabel() {
-    return The<Scripts::UI::GameHUD>()
-        .GetTransform()
-        .Find("Balance/Amount")
-        ->GetGameObject()
-        .GetComponent<Engine::Text>()
-        ->GetText();
-  }
-};
+class GameFlowTest : public BootedGameFixture {};
 
 TEST_F(GameFlowTest, TheFirstSceneOpensTheGameSceneBehindTheCurtainWithThePlayerEnemiesAndTheShop) {
   Boot();
@@ -74,7 +64,7 @@ TEST_F(GameFlowTest, TheFirstSceneOpensTheGameSceneBehindTheCurtainWithThePlayer
   EXPECT_EQ(Live<ShopItem>().size(), Service<ISkillsService>().Skills().size());
   // The character has earned its first bombs by itself.
   EXPECT_GT(Service<ICurrencyService>().Bomb(), 0);
-  EXPECT_EQ(BalanceLabel(), Kivo::Extensions::NumbersExtensions::ToNumsFormat(Service<ICurrencyService>().Bomb()));
+  EXPECT_EQ(HudBalance(), Kivo::Extensions::NumbersExtensions::ToNumsFormat(Service<ICurrencyService>().Bomb()));
   EXPECT_THAT(Captured().Lines(LogChannel::Warning), IsEmpty());
   EXPECT_THAT(Captured().Lines(LogChannel::Error), IsEmpty());
 }
@@ -114,7 +104,7 @@ TEST_F(GameFlowTest, AResetBoughtInTheShopAndConfirmedStartsTheGameOverAndTheNex
   // Only what the new character has earned since.
   const double earned = Service<ICurrencyService>().Bomb();
   EXPECT_THAT(earned, AllOf(Ge(1), Le(3)));
-  EXPECT_EQ(BalanceLabel(), Kivo::Extensions::NumbersExtensions::ToNumsFormat(earned));
+  EXPECT_EQ(HudBalance(), Kivo::Extensions::NumbersExtensions::ToNumsFormat(earned));
   StopApplication();
 
   Boot();

@@ -2,11 +2,14 @@
 // each of its Register...Service operations, one per service. A row whose service is not
 // built yet reports that it has no realization.
 
+#include "device/audio/audio_service.h"
+#include "device/quality/quality_service.h"
 #include "device/random/random_service.h"
 #include "device/social/social_service.h"
 #include "device/stubs/engine_gaming_service.h"
 #include "device/stubs/notification_service.h"
 #include "device/stubs/web_gl_service.h"
+#include "device/vibration/vibration_service.h"
 #include "framework/bootstrap/project_behaviour_base.h"
 
 namespace Kivo::Bootstrap {
@@ -14,9 +17,18 @@ namespace Kivo::Bootstrap {
 using namespace Services;
 
 void ProjectBehaviourBase::RegisterLocalizationService() { RealizationError("Localization"); }
-void ProjectBehaviourBase::RegisterAudioService() { RealizationError("Audio"); }
-void ProjectBehaviourBase::RegisterVibrationService() { RealizationError("Vibration"); }
-void ProjectBehaviourBase::RegisterQualityService() { RealizationError("Quality"); }
+
+void ProjectBehaviourBase::RegisterAudioService() {
+  RegisterService<Audio::IAudioService>(std::make_shared<Audio::AudioService>());
+}
+
+void ProjectBehaviourBase::RegisterVibrationService() {
+  RegisterService<Vibration::IVibrationService>(std::make_shared<Vibration::VibrationService>());
+}
+
+void ProjectBehaviourBase::RegisterQualityService() {
+  RegisterService<Quality::IQualityService>(std::make_shared<Quality::QualityService>());
+}
 
 void ProjectBehaviourBase::RegisterSocialService() {
   RegisterService<Social::ISocialService>(std::make_shared<Social::SocialService>());

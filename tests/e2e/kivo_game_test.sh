@@ -59,8 +59,8 @@ sed -i 's/"Debug": false/"Debug": true/' "$work/resources/KivoSettings.json"
 expected=()
 for step in registered injected initiated "add to 'Saved List'" "is ready" destroyed "remove from 'Saved List'" \
   "invoke action 'Remove'" remove.; do
-  for service in LoggerService CoroutineRunnerService EventBusService FactoryService PreferencesService \
-    SaveLoadService StateMachineService StaticDataService UIService; do
+  for service in LoggerService AudioService CoroutineRunnerService EventBusService FactoryService PreferencesService \
+    QualityService SaveLoadService StateMachineService VibrationService StaticDataService UIService; do
     expected+=("Project service '$service' $step")
   done
 done

@@ -3,19 +3,24 @@
 // is generic over the game's config record, so its default can only report that the game
 // must realize it; so does a row whose service is not built yet.
 
+#include "ads_analytics/analytics/analytics_service.h"
 #include "ads_analytics/country_checker/country_checker_service.h"
 #include "framework/bootstrap/project_behaviour_base.h"
 
 namespace Kivo::Bootstrap {
 
-void ProjectBehaviourBase::RegisterAnalyticsService() { RealizationError("Analytics"); }
+using namespace Services;
+
+void ProjectBehaviourBase::RegisterAnalyticsService() {
+  RegisterService<Analytics::IAnalyticsService>(std::make_shared<Analytics::AnalyticsService>());
+}
+
 void ProjectBehaviourBase::RegisterFirebaseAppService() { RealizationError("FirebaseApp"); }
 void ProjectBehaviourBase::RegisterMediationService() { RealizationError("Mediation"); }
 void ProjectBehaviourBase::RegisterFirebaseRemoteConfigService() { RealizationError("FirebaseRemoteConfig"); }
 
 void ProjectBehaviourBase::RegisterCountryCheckerService() {
-  RegisterService<Services::CountryChecker::ICountryCheckerService>(
-      std::make_shared<Services::CountryChecker::CountryCheckerService>());
+  RegisterService<CountryChecker::ICountryCheckerService>(std::make_shared<CountryChecker::CountryCheckerService>());
 }
 
 }  // namespace Kivo::Bootstrap

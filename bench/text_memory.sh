@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 build=${1:-build-rel}
 seconds=${2:-180}
 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/text_memory_benchmark" \
-  --benchmark_filter="BM_ChangingLabelMemory/${seconds}\$" --benchmark_min_time=0 2>&1
+  --benchmark_filter="BM_ChangingLabelMemory/${seconds}/" --benchmark_min_time=0 2>&1

@@ -67,6 +67,8 @@ void BM_ChangingLabelMemory(benchmark::State& state) {
     Bench::BuildCrowdScene(size);
     auto* watch = Bench::CreateObject("MemoryWatch").AddComponent<MemoryWatch>();
     watch->Configure(static_cast<double>(state.range(0)));
+    // A virtual display gives the window no focus: run on regardless.
+    app.SetRunInBackground(true);
     app.Run();
     const double atEnd = ResidentMegabytes();
     state.counters["rss_1min_MB"] = watch->AfterFirstMinute();

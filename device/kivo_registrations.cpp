@@ -3,6 +3,7 @@
 // built yet reports that it has no realization.
 
 #include "device/audio/audio_service.h"
+#include "device/localization/localization_service.h"
 #include "device/quality/quality_service.h"
 #include "device/random/random_service.h"
 #include "device/social/social_service.h"
@@ -16,7 +17,9 @@ namespace Kivo::Bootstrap {
 
 using namespace Services;
 
-void ProjectBehaviourBase::RegisterLocalizationService() { RealizationError("Localization"); }
+void ProjectBehaviourBase::RegisterLocalizationService() {
+  RegisterService<Localization::ILocalizationService>(std::make_shared<Localization::LocalizationService>());
+}
 
 void ProjectBehaviourBase::RegisterAudioService() {
   RegisterService<Audio::IAudioService>(std::make_shared<Audio::AudioService>());

@@ -4,6 +4,8 @@
 // it; so does a row whose service is not built yet.
 
 #include "framework/bootstrap/project_behaviour_base.h"
+#include "persistence/date_time/date_time_service.h"
+#include "persistence/numbers/numbers_service.h"
 #include "persistence/preferences/preferences_service.h"
 
 namespace Kivo::Bootstrap {
@@ -14,8 +16,14 @@ void ProjectBehaviourBase::RegisterPreferencesService() {
   RegisterService<Preferences::IPreferencesService>(std::make_shared<Preferences::PreferencesService>());
 }
 
-void ProjectBehaviourBase::RegisterDateTimeService() { RealizationError("DateTime"); }
-void ProjectBehaviourBase::RegisterNumbersService() { RealizationError("Numbers"); }
+void ProjectBehaviourBase::RegisterDateTimeService() {
+  RegisterService<DateTime::IDateTimeService>(std::make_shared<DateTime::DateTimeService>());
+}
+
+void ProjectBehaviourBase::RegisterNumbersService() {
+  RegisterService<Numbers::INumbersService>(std::make_shared<Numbers::NumbersService>());
+}
+
 void ProjectBehaviourBase::RegisterSaveLoadService() { RealizationError("SaveLoad"); }
 
 }  // namespace Kivo::Bootstrap

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libglm-dev nlohmann-json3-dev libfmt-dev zlib1g-dev libsqlite3-dev
-  libcurl4-openssl-dev ca-certificates libcli11-dev libfontconfig-dev fonts-dejavu-core
+  libcurl4-openssl-dev ca-certificates libcli11-dev libfontconfig-dev fonts-dejavu-core libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth sqlite3
 )

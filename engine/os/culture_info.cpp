@@ -1,71 +1,139 @@
 #include "engine/os/culture_info.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <optional>
+#include <unicode/datefmt.h>
+#include <unicode/dcfmtsym.h>
+#include <unicode/dtfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+#include "engine/os/icu_locale.h"
 
 namespace Engine {
 
 namespace {
 
-struct KnownCulture {
-  const char* Name;
-  const char* Language;
-  const char* Decimal;
-  const char* Group;
-  const char* ShortDate;
-  const char* LongTime;
-};
-
-// The usual .NET patterns of the cultures the game is likely to meet.
-constexpr std::array kCultures = {
-    KnownCulture{"en-US", "English", ".", ",", "M/d/yyyy", "h:mm:ss tt"},
-    KnownCulture{"en-GB", "English", ".", ",", "dd/MM/yyyy", "HH:mm:ss"},
-    KnownCulture{"de-DE", "German", ",", ".", "dd.MM.yyyy", "HH:mm:ss"},
-    KnownCulture{"fr-FR", "French", ",", "\u202F", "dd/MM/yyyy", "HH:mm:ss"},
-    KnownCulture{"es-ES", "Spanish", ",", ".", "dd/MM/yyyy", "H:mm:ss"},
-    KnownCulture{"it-IT", "Italian", ",", ".", "dd/MM/yyyy", "HH:mm:ss"},
-    KnownCulture{"pt-BR", "Portuguese", ",", ".", "dd/MM/yyyy", "HH:mm:ss"},
-    KnownCulture{"pt-PT", "Portuguese", ",", "\u00A0", "dd/MM/yyyy", "HH:mm:ss"},
-    KnownCulture{"ru-RU", "Russian", ",", "\u00A0", "dd.MM.yyyy", "H:mm:ss"},
-    KnownCulture{"uk-UA", "Ukrainian", ",", "\u00A0", "dd.MM.yyyy", "H:mm:ss"},
-    KnownCulture{"pl-PL", "Polish", ",", "\u00A0", "dd.MM.yyyy", "HH:mm:ss"},
-    KnownCulture{"tr-TR", "Turkish", ",", ".", "d.MM.yyyy", "HH:mm:ss"},
-    KnownCulture{"nl-NL", "Dutch", ",", ".", "d-M-yyyy", "HH:mm:ss"},
-    KnownCulture{"ja-JP", "Japanese", ".", ",", "yyyy/MM/dd", "H:mm:ss"},
-    KnownCulture{"zh-CN", "Chinese", ".", ",", "yyyy/M/d", "H:mm:ss"},
-    KnownCulture{"ko-KR", "Korean", ".", ",", "yyyy-MM-dd", "tt h:mm:ss"},
-};
-
-CultureInfo Make(const KnownCulture& known) {
-  const std::string name = known.Name;
-  return {name, known.Language, name.substr(0, 2), known.Decimal, known.Group, known.ShortDate, known.LongTime,
-          "AM", "PM"};
+std::string ToUtf8(const icu::UnicodeString& text) {
+  std::string utf8;
+  text.toUTF8String(utf8);
+  return utf8;
 }
 
-// "de_DE.UTF-8@euro" -> "de-DE"
-std::string Normalise(std::string_view name) {
-  name = name.substr(0, name.find_first_of(".@"));
-  std::string normal(name);
-  std::replace(normal.begin(), normal.end(), '_', '-');
-  return normal;
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// One field of an ICU pattern as FormatDateTime writes it, or nothing for a field it
+// has no counterpart for.
+std::string EngineField(char letter, std::size_t count, bool fullYears) {
+  const auto upTo2 = [count](char c) { return std::string(count >= 2 ? 2 : 1, c); };
+  switch (letter) {
+    case 'y':
+      return fullYears ? "yyyy" : upTo2('y');
+    case 'M':
+    case 'L':
+      return upTo2('M');
+    case 'd':
+      return upTo2('d');
+    case 'H':
+    case 'k':
+      return upTo2('H');
+    case 'h':
+    case 'K':
+      return upTo2('h');
+    case 'm':
+      return upTo2('m');
+    case 's':
+      return upTo2('s');
+    case 'a':
+    case 'b':
+    case 'B':
+      return "tt";
+    default:
+      return {};
+  }
 }
 
-std::optional<CultureInfo> Find(std::string_view name) {
-  const std::string normal = Normalise(name);
-  const auto lower = [](std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-  };
-  for (const auto& known : kCultures) {
-    if (lower(known.Name) == lower(normal)) return Make(known);
+// ICU's pattern syntax ("d.MM.yy", "h:mm:ss a", "HH 'h' mm") in FormatDateTime's:
+// literal letters, quotes and backslashes are escaped with a backslash.
+std::string ToEnginePattern(const icu::UnicodeString& icuPattern, bool fullYears) {
+  const std::string pattern = ToUtf8(icuPattern);
+  std::string out;
+  bool quoted = false;
+  for (std::size_t i = 0; i < pattern.size();) {
+    const char c = pattern[i];
+    if (c == '\'') {
+      if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
+        out += "\\'";
+        i += 2;
+      } else {
+        quoted = !quoted;
+        ++i;
+      }
+      continue;
+    }
+    if (!quoted && IsAsciiLetter(c)) {
+      std::size_t end = i;
+      while (end < pattern.size() && pattern[end] == c) ++end;
+      out += EngineField(c, end - i, fullYears);
+      i = end;
+      continue;
+    }
+    if (IsAsciiLetter(c) || c == '\\') out += '\\';
+    out += c;
+    ++i;
   }
-  const std::string language = lower(normal.substr(0, normal.find('-')));
-  for (const auto& known : kCultures) {
-    if (lower(std::string(known.Name).substr(0, 2)) == language) return Make(known);
-  }
-  return std::nullopt;
+  return out;
+}
+
+std::string Pattern(const icu::DateFormat* format, bool fullYears) {
+  const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format);
+  if (simple == nullptr) return {};
+  icu::UnicodeString pattern;
+  simple->toPattern(pattern);
+  return ToEnginePattern(pattern, fullYears);
+}
+
+std::string Symbol(const icu::DecimalFormatSymbols& symbols, icu::DecimalFormatSymbols::ENumberFormatSymbol symbol) {
+  return ToUtf8(symbols.getConstSymbol(symbol));
+}
+
+CultureInfo Load(const Internal::ResolvedLocale& resolved) {
+  const std::string dataName = resolved.DataName + "@calendar=gregorian;numbers=latn";
+  const icu::Locale data(dataName.c_str());
+  const CultureInfo& invariant = CultureInfo::InvariantCulture();
+
+  CultureInfo culture;
+  culture.Name = resolved.Name;
+  icu::UnicodeString languageName;
+  icu::Locale(resolved.Language.c_str()).getDisplayLanguage(icu::Locale::getEnglish(), languageName);
+  culture.LanguageName = ToUtf8(languageName);
+  culture.TwoLetterLanguage = resolved.Language;
+
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::DecimalFormatSymbols symbols(data, status);
+  const bool hasSymbols = U_SUCCESS(status);
+  culture.DecimalSeparator =
+      hasSymbols ? Symbol(symbols, icu::DecimalFormatSymbols::kDecimalSeparatorSymbol) : invariant.DecimalSeparator;
+  culture.GroupSeparator =
+      hasSymbols ? Symbol(symbols, icu::DecimalFormatSymbols::kGroupingSeparatorSymbol) : invariant.GroupSeparator;
+  culture.NegativeSign =
+      hasSymbols ? Symbol(symbols, icu::DecimalFormatSymbols::kMinusSignSymbol) : invariant.NegativeSign;
+
+  const std::unique_ptr<icu::DateFormat> shortDate(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, data));
+  const std::unique_ptr<icu::DateFormat> longTime(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, data));
+  culture.ShortDatePattern = Pattern(shortDate.get(), true);
+  culture.LongTimePattern = Pattern(longTime.get(), false);
+  if (culture.ShortDatePattern.empty()) culture.ShortDatePattern = invariant.ShortDatePattern;
+  if (culture.LongTimePattern.empty()) culture.LongTimePattern = invariant.LongTimePattern;
+
+  status = U_ZERO_ERROR;
+  const icu::DateFormatSymbols dateSymbols(data, status);
+  std::int32_t count = 0;
+  const icu::UnicodeString* amPm = U_SUCCESS(status) ? dateSymbols.getAmPmStrings(count) : nullptr;
+  culture.AmDesignator = count >= 2 ? ToUtf8(amPm[0]) : invariant.AmDesignator;
+  culture.PmDesignator = count >= 2 ? ToUtf8(amPm[1]) : invariant.PmDesignator;
+  return culture;
 }
 
 CultureInfo& Current() {
@@ -75,23 +143,29 @@ CultureInfo& Current() {
 
 }  // namespace
 
+std::string CultureInfo::ToUpper(std::string_view text) const {
+  const icu::Locale rules = Name.empty() ? icu::Locale::getRoot() : icu::Locale(TwoLetterLanguage.c_str());
+  icu::UnicodeString unicode =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+  return ToUtf8(unicode.toUpper(rules));
+}
+
 const CultureInfo& CultureInfo::InvariantCulture() {
-  static const CultureInfo invariant{"", "English", "iv", ".", ",", "MM/dd/yyyy", "HH:mm:ss", "AM", "PM"};
+  static const CultureInfo invariant{"", "English", "iv", ".", ",", "MM/dd/yyyy", "HH:mm:ss", "AM", "PM", "-"};
   return invariant;
 }
 
 const CultureInfo& CultureInfo::CurrentCulture() { return Current(); }
 
-CultureInfo CultureInfo::FromName(std::string_view name) { return Find(name).value_or(InvariantCulture()); }
+CultureInfo CultureInfo::FromName(std::string_view name) {
+  const auto resolved = Internal::ResolveLocale(name);
+  return resolved ? Load(*resolved) : InvariantCulture();
+}
 
 void CultureInfo::SetCurrentCulture(const CultureInfo& culture) { Current() = culture; }
 
 CultureInfo CultureInfo::FromEnvironment() {
-  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return FromName(value);
-  }
-  return InvariantCulture();
+  return FromName(Internal::FirstSetVariable({"LC_ALL", "LC_TIME", "LANG"}));
 }
 
 }  // namespace Engine

@@ -1,7 +1,6 @@
 #include "engine/os/date_time_format.h"
 
-#include <chrono>
-#include <ctime>
+#include "engine/os/date_time_offset.h"
 
 namespace Engine {
 
@@ -21,16 +20,7 @@ std::size_t RunLength(std::string_view pattern, std::size_t at) {
 
 }  // namespace
 
-LocalDateTime LocalDateTime::Now() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto milliseconds =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-          static_cast<int>(milliseconds)};
-}
+LocalDateTime LocalDateTime::Now() { return DateTimeOffset::Now().GetLocalDateTime(); }
 
 std::string FormatDateTime(const LocalDateTime& value, std::string_view pattern, const CultureInfo& culture) {
   std::string out;
@@ -41,6 +31,11 @@ std::string FormatDateTime(const LocalDateTime& value, std::string_view pattern,
       const auto end = close == std::string_view::npos ? pattern.size() : close;
       out.append(pattern.substr(i + 1, end - i - 1));
       i = end + 1;
+      continue;
+    }
+    if (c == '\\') {
+      if (i + 1 < pattern.size()) out += pattern[i + 1];
+      i += 2;
       continue;
     }
     const std::size_t run = RunLength(pattern, i);

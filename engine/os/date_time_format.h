@@ -1,8 +1,8 @@
 #pragma once
 
 // Dates and times written with .NET-style patterns: yyyy, yy, MM, M, dd, d, HH, H, hh, h,
-// mm, m, ss, s, tt (AM/PM designator); text in single quotes is literal, and so is any
-// other character.
+// mm, m, ss, s, tt (AM/PM designator); text in single quotes is literal, a backslash makes
+// the next character literal, and any other character is literal too.
 //
 //   Engine::FormatDateTime(Engine::LocalDateTime::Now(), "dd.MM.yyyy", culture);
 
@@ -22,6 +22,7 @@ struct LocalDateTime {
   int Second = 0;
   int Millisecond = 0;
 
+  // The local time of DateTimeOffset::Now().
   static LocalDateTime Now();
 };
 

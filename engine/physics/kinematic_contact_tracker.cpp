@@ -25,12 +25,17 @@ void InsertSorted(std::vector<const b2Fixture*>& items, const b2Fixture* item) {
 
 }  // namespace
 
+std::size_t KinematicContactTracker::PlaceOf(const b2Fixture* fixture) const {
+  const auto found = std::lower_bound(_moved.begin(), _moved.end(), fixture);
+  return found != _moved.end() && *found == fixture ? static_cast<std::size_t>(found - _moved.begin()) : kStill;
+}
+
 void KinematicContactTracker::FindOverlaps(const b2World& world) {
   _bounds.clear();
   for (const b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
     if (body->GetType() == b2_dynamicBody) continue;
     for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-      Bounds bounds{{}, const_cast<b2Fixture*>(fixture), std::binary_search(_moved.begin(), _moved.end(), fixture)};
+      Bounds bounds{{}, const_cast<b2Fixture*>(fixture), PlaceOf(fixture)};
       fixture->GetShape()->ComputeAABB(&bounds.Box, body->GetTransform(), 0);
       _bounds.push_back(bounds);
     }
@@ -38,7 +43,8 @@ void KinematicContactTracker::FindOverlaps(const b2World& world) {
   std::sort(_bounds.begin(), _bounds.end(),
             [](const Bounds& a, const Bounds& b) { return a.Box.lowerBound.x < b.Box.lowerBound.x; });
   // Sweep along x: `_open` holds what may still reach the current fixture's left side.
-  _found.clear();
+  _found.resize(_moved.size());
+  for (Partners& partners : _found) partners.clear();
   _open.clear();
   for (std::size_t i = 0; i < _bounds.size(); ++i) {
     const Bounds& next = _bounds[i];
@@ -50,16 +56,16 @@ void KinematicContactTracker::FindOverlaps(const b2World& world) {
         continue;
       }
       ++k;
-      if (!next.Moved && !other.Moved) continue;
+      if (next.Moved == kStill && other.Moved == kStill) continue;
       if (!b2TestOverlap(next.Box, other.Box) || !IsTracked(*next.Fixture->GetBody(), *other.Fixture->GetBody()))
         continue;
       if (!ShapesOverlap(*next.Fixture, *other.Fixture)) continue;
-      if (next.Moved) _found.emplace_back(next.Fixture, other.Fixture);
-      if (other.Moved) _found.emplace_back(other.Fixture, next.Fixture);
+      if (next.Moved != kStill) _found[next.Moved].push_back(other.Fixture);
+      if (other.Moved != kStill) _found[other.Moved].push_back(next.Fixture);
     }
     _open.push_back(i);
   }
-  std::sort(_found.begin(), _found.end());
+  for (Partners& partners : _found) std::sort(partners.begin(), partners.end());
 }
 
 void KinematicContactTracker::Update(const b2World& world, const std::vector<b2Fixture*>& moved, ContactQueue& queue) {
@@ -69,6 +75,7 @@ void KinematicContactTracker::Update(const b2World& world, const std::vector<b2F
   }
   if (_moved.empty()) return;
   std::sort(_moved.begin(), _moved.end());
+  _moved.erase(std::unique(_moved.begin(), _moved.end()), _moved.end());
   FindOverlaps(world);
   // In the order given, so contacts are reported in the order things moved.
   for (b2Fixture* fixture : moved) {
@@ -77,26 +84,24 @@ void KinematicContactTracker::Update(const b2World& world, const std::vector<b2F
 }
 
 void KinematicContactTracker::UpdateFixture(b2Fixture& fixture, ContactQueue& queue) {
-  const auto first = std::lower_bound(_found.begin(), _found.end(), Pair(&fixture, nullptr));
-  _current.clear();
-  for (auto it = first; it != _found.end() && it->first == &fixture; ++it) _current.push_back(it->second);
+  const Partners& current = _found[PlaceOf(&fixture)];
   const auto known = _overlaps.find(&fixture);
-  if (known == _overlaps.end() && _current.empty()) return;
+  if (known == _overlaps.end() && current.empty()) return;
   Partners& partners = known != _overlaps.end() ? known->second : _overlaps[&fixture];
   // Overlaps that ended.
   _ended.clear();
-  std::set_difference(partners.begin(), partners.end(), _current.begin(), _current.end(), std::back_inserter(_ended));
+  std::set_difference(partners.begin(), partners.end(), current.begin(), current.end(), std::back_inserter(_ended));
   for (const b2Fixture* partner : _ended) Unlink(*partner, fixture);
   // Overlaps that began.
-  for (const b2Fixture* other : _current) {
+  for (const b2Fixture* other : current) {
     if (std::binary_search(partners.begin(), partners.end(), other)) continue;
     InsertSorted(_overlaps[other], &fixture);
     queue.Add(fixture, *const_cast<b2Fixture*>(other));
   }
-  if (_current.empty()) {
+  if (current.empty()) {
     _overlaps.erase(&fixture);
   } else {
-    partners.assign(_current.begin(), _current.end());
+    partners.assign(current.begin(), current.end());
   }
 }
 

@@ -9,8 +9,8 @@
 
 #include <box2d/box2d.h>
 
+#include <cstddef>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -30,12 +30,14 @@ class KinematicContactTracker {
   struct Bounds {
     b2AABB Box;
     b2Fixture* Fixture;
-    bool Moved;
+    // Its place in _moved, or kStill.
+    std::size_t Moved;
   };
-  using Pair = std::pair<const b2Fixture*, const b2Fixture*>;
+  static constexpr std::size_t kStill = ~std::size_t{0};
 
   // Every overlap now under way that involves a moved fixture, under the moved one.
   void FindOverlaps(const b2World& world);
+  std::size_t PlaceOf(const b2Fixture* fixture) const;
   void UpdateFixture(b2Fixture& fixture, ContactQueue& queue);
   void Unlink(const b2Fixture& fixture, const b2Fixture& partner);
 
@@ -45,8 +47,8 @@ class KinematicContactTracker {
   std::vector<const b2Fixture*> _moved;
   std::vector<Bounds> _bounds;
   std::vector<std::size_t> _open;
-  std::vector<Pair> _found;
-  Partners _current;
+  // The overlaps found for each moved fixture, by its place in _moved.
+  std::vector<Partners> _found;
   Partners _ended;
 };
 

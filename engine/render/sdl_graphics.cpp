@@ -70,12 +70,16 @@ std::shared_ptr<SdlGraphics> SdlGraphics::CreateOffscreen(int width, int height)
 }
 
 SdlGraphics::SdlGraphics(std::shared_ptr<SdlWindow> window, SDL_Surface* surface, SDL_Renderer* renderer)
-    : _window(std::move(window)), _surface(surface), _renderer(renderer, &SDL_DestroyRenderer) {
+    : _window(std::move(window)),
+      _surface(surface),
+      _renderer(renderer, &SDL_DestroyRenderer),
+      _atlas(std::make_unique<TextureAtlas>(renderer)) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlGraphics::~SdlGraphics() {
   _textCache.Clear();
+  _atlas.reset();
   if (_frame != nullptr) SDL_DestroyTexture(_frame);
   _renderer.reset();
   SDL_FreeSurface(_surface);
@@ -173,12 +177,14 @@ void SdlGraphics::DrawQuad(const Texture* texture, const std::array<Vector2, 4>&
       return;
     }
     handle = own->GetHandle();
+    DrawGeometry(handle, corners, uvs, tint, own->GetRegion());
+    return;
   }
   DrawGeometry(handle, corners, uvs, tint);
 }
 
 void SdlGraphics::DrawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
-                               const std::array<Vector2, 4>& uvs, const Color& tint) {
+                               const std::array<Vector2, 4>& uvs, const Color& tint, const TextureRegion& region) {
   // Screen space has y up from the bottom; SDL has y down from the top, textures too.
   const float height = GetScreenSize().y;
   const SDL_Color color = ToSdl(tint);
@@ -186,7 +192,8 @@ void SdlGraphics::DrawGeometry(SDL_Texture* texture, const std::array<Vector2, 4
   for (std::size_t i = 0; i < 4; ++i) {
     vertices[i].position = {corners[i].x, height - corners[i].y};
     vertices[i].color = color;
-    vertices[i].tex_coord = {uvs[i].x, 1.0f - uvs[i].y};
+    vertices[i].tex_coord = {region.Origin.x + region.Span.x * uvs[i].x,
+                             region.Origin.y + region.Span.y * (1.0f - uvs[i].y)};
   }
   static constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(_renderer.get(), texture, vertices, 4, kIndices, 6);
@@ -218,16 +225,25 @@ Vector2 SdlGraphics::MeasureText(std::string_view text, const TextStyle& style, 
 }
 
 std::shared_ptr<Texture> SdlGraphics::LoadTexture(const std::filesystem::path& file) {
-  SDL_Texture* texture = IMG_LoadTexture(_renderer.get(), file.c_str());
-  if (texture == nullptr) {
+  SDL_Surface* pixels = IMG_Load(file.c_str());
+  if (pixels == nullptr) {
     Console::LogError("Graphics: image '" + file.string() + "' could not be read: " + IMG_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  int width = 0;
-  int height = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  auto image = std::make_shared<SdlTexture>(texture, _renderer, width, height);
+  std::shared_ptr<SdlTexture> image;
+  if (const auto region = _atlas->Place(*pixels)) {
+    const auto size = static_cast<float>(region->PageSize);
+    const TextureRegion place{Vector2(static_cast<float>(region->Rect.x), static_cast<float>(region->Rect.y)) / size,
+                              Vector2(static_cast<float>(region->Rect.w), static_cast<float>(region->Rect.h)) / size};
+    image = std::make_shared<SdlTexture>(region->Page, _renderer, pixels->w, pixels->h, place);
+  } else if (SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer.get(), pixels)) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    image = std::make_shared<SdlTexture>(texture, _renderer, pixels->w, pixels->h);
+  } else {
+    Console::LogError("Graphics: image '" + file.string() + "' could not become a texture: " + SDL_GetError());
+  }
+  SDL_FreeSurface(pixels);
+  if (!image) return nullptr;
   std::erase_if(_images, [](const std::weak_ptr<SdlTexture>& loaded) { return loaded.expired(); });
   _images.push_back(image);
   return image;

@@ -11,12 +11,13 @@
 
 #include "engine/render/clip_stack.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sdl_texture.h"
 #include "engine/render/text_texture_cache.h"
+#include "engine/render/texture_atlas.h"
 
 namespace Engine {
 
 class SdlWindow;
-class SdlTexture;
 
 class SdlGraphics final : public IGraphics {
  public:
@@ -47,7 +48,7 @@ class SdlGraphics final : public IGraphics {
   SdlGraphics(std::shared_ptr<SdlWindow> window, SDL_Surface* surface, SDL_Renderer* renderer);
   void PrepareFrameTarget();
   void DrawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
-                    const Color& tint);
+                    const Color& tint, const TextureRegion& region = {});
 
   std::shared_ptr<SdlWindow> _window;
   // The image an offscreen renderer draws on.
@@ -63,6 +64,8 @@ class SdlGraphics final : public IGraphics {
   bool _hasFinishedFrame = false;
   bool _reportedForeignTexture = false;
   TextTextureCache _textCache;
+  // Small images share its pages; it goes before the renderer.
+  std::unique_ptr<TextureAtlas> _atlas;
   ClipStack _clips;
   // The images loaded so far, which a change of filtering may reach.
   std::vector<std::weak_ptr<SdlTexture>> _images;

@@ -23,6 +23,11 @@ void StateMachineService::Enter(const std::type_info& stateType) {
   if (auto* state = AsEnterable<IState<>>(ChangeState(stateType))) state->Enter();
 }
 
+void StateMachineService::Destroy() {
+  _activeState = nullptr;
+  _states.clear();
+}
+
 IExitableState* StateMachineService::ChangeState(const std::type_info& stateType) {
   Debug("Enter '" + Engine::ClassName(stateType) + "' state", _settings->Debug);
   if (_activeState != nullptr) _activeState->Exit();

@@ -19,6 +19,9 @@ class StateMachineService final : public ServiceBase, public IStateMachineServic
   // A second state under a type already in the table is refused with an error line.
   void AddState(const std::type_info& type, std::shared_ptr<IExitableState> state) override;
   void Enter(const std::type_info& stateType) override;
+  // Lets the states go, without exiting the active one: they hold services of their own,
+  // often this one among them, and would keep each other alive past the end.
+  void Destroy() override;
 
  protected:
   IExitableState* ChangeState(const std::type_info& stateType) override;

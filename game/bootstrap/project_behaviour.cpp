@@ -3,6 +3,9 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
 #include "game/progress/progress_data.h"
+#include "game/services/currency/currency_service.h"
+#include "game/services/skills/skills_service.h"
+#include "game/services/statistics/statistics_service.h"
 #include "game/static_data/static_data_service.h"
 #include "game/ui/ui_service.h"
 #include "persistence/preferences/i_preferences_service.h"
@@ -21,6 +24,10 @@ void ProjectBehaviour::RegisterGameServices() {
   using namespace Services::StaticData;
   RegisterService<IStaticDataService>(std::make_shared<StaticDataService>());
   RegisterService<Services::UI::IUIService>(std::make_shared<Services::UI::UIService>());
+  RegisterService<Services::Statistics::IStatisticsService>(
+      std::make_shared<Services::Statistics::StatisticsService>());
+  RegisterService<Services::Currency::ICurrencyService>(std::make_shared<Services::Currency::CurrencyService>());
+  RegisterService<Services::Skills::ISkillsService>(std::make_shared<Services::Skills::SkillsService>());
 }
 
 void ProjectBehaviour::PostAwake() {

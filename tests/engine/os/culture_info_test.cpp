@@ -23,15 +23,19 @@ TEST_P(CultureNameTest, FindsTheCultureOfALocaleName) {
   EXPECT_EQ(CultureInfo::FromName(GetParam().Name).Name, GetParam().Culture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, CultureNameTest,
-                         ::testing::Values(NameCase{"de_DE.UTF-8", "de-DE"}, NameCase{"de-DE", "de-DE"},
-                                           NameCase{"fr_FR@euro", "fr-FR"}, NameCase{"en-gb", "en-GB"},
-                                           NameCase{"ko_KR.UTF-8", "ko-KR"},
-                                           // A known language in an unknown region: the language's main culture.
-                                           NameCase{"de_AT.UTF-8", "de-DE"}, NameCase{"en_AU", "en-US"},
-                                           NameCase{"pt_AO", "pt-BR"}, NameCase{"de", "de-DE"}, NameCase{"C", ""},
-                                           NameCase{"C.UTF-8", ""}, NameCase{"POSIX", ""}, NameCase{"", ""},
-                                           NameCase{"xx_YY", ""}, NameCase{"fil_PH", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, CultureNameTest,
+    ::testing::Values(NameCase{"de_DE.UTF-8", "de-DE"}, NameCase{"de-DE", "de-DE"}, NameCase{"fr_FR@euro", "fr-FR"},
+                      NameCase{"en-gb", "en-GB"}, NameCase{"ko_KR.UTF-8", "ko-KR"}, NameCase{"de_AT.UTF-8", "de-AT"},
+                      NameCase{"en_AU", "en-AU"}, NameCase{"pt_AO", "pt-AO"}, NameCase{"fil_PH", "fil-PH"},
+                      NameCase{"zh_TW", "zh-TW"}, NameCase{"sr_Latn_RS", "sr-Latn-RS"},
+                      // Retired codes come out as today's.
+                      NameCase{"iw_IL", "he-IL"}, NameCase{"in_ID", "id-ID"},
+                      // A known language alone, or in a region CLDR lacks for it: the
+                      // language's main culture.
+                      NameCase{"de", "de-DE"}, NameCase{"de_XX.UTF-8", "de-DE"}, NameCase{"ja", "ja-JP"},
+                      NameCase{"C", ""}, NameCase{"C.UTF-8", ""}, NameCase{"POSIX", ""}, NameCase{"", ""},
+                      NameCase{"xx_YY", ""}, NameCase{"123", ""}));
 
 TEST(CultureInfoTest, ACultureCarriesItsNumberAndDatePatterns) {
   const CultureInfo german = CultureInfo::FromName("de_DE.UTF-8");
@@ -45,6 +49,79 @@ TEST(CultureInfoTest, ACultureCarriesItsNumberAndDatePatterns) {
   EXPECT_EQ(invariant.TwoLetterLanguage, "iv");
   EXPECT_EQ(invariant.DecimalSeparator, ".");
   EXPECT_EQ(invariant.ShortDatePattern, "MM/dd/yyyy");
+}
+
+struct DataCase {
+  std::string Locale;
+  std::string Decimal;
+  std::string Group;
+  std::string ShortDate;
+  std::string LongTime;
+  std::string Am;
+  std::string Pm;
+  friend void PrintTo(const DataCase& c, std::ostream* out) { *out << '"' << c.Locale << '"'; }
+};
+
+class CultureDataTest : public ::testing::TestWithParam<DataCase> {};
+
+// CLDR's data, with four-digit years in short dates and Gregorian Latin-digit forms everywhere.
+TEST_P(CultureDataTest, CarriesCldrSeparatorsPatternsAndDesignators) {
+  const DataCase& expected = GetParam();
+  const CultureInfo culture = CultureInfo::FromName(expected.Locale);
+  EXPECT_EQ(culture.DecimalSeparator, expected.Decimal);
+  EXPECT_EQ(culture.GroupSeparator, expected.Group);
+  EXPECT_EQ(culture.ShortDatePattern, expected.ShortDate);
+  EXPECT_EQ(culture.LongTimePattern, expected.LongTime);
+  EXPECT_EQ(culture.AmDesignator, expected.Am);
+  EXPECT_EQ(culture.PmDesignator, expected.Pm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cultures, CultureDataTest,
+    ::testing::Values(DataCase{"en_US", ".", ",", "M/d/yyyy", "h:mm:ss\u202Ftt", "AM", "PM"},
+                      DataCase{"en_GB", ".", ",", "dd/MM/yyyy", "HH:mm:ss", "am", "pm"},
+                      DataCase{"de_DE", ",", ".", "dd.MM.yyyy", "HH:mm:ss", "AM", "PM"},
+                      DataCase{"de_CH", ".", "\u2019", "dd.MM.yyyy", "HH:mm:ss", "AM", "PM"},
+                      DataCase{"ru_RU", ",", "\u00A0", "dd.MM.yyyy", "HH:mm:ss", "AM", "PM"},
+                      DataCase{"fr_FR", ",", "\u202F", "dd/MM/yyyy", "HH:mm:ss", "AM", "PM"},
+                      // Literal letters of a pattern are escaped.
+                      DataCase{"fr_CA", ",", "\u00A0", "yyyy-MM-dd", "HH \\h mm \\m\\i\\n ss \\s", "a.m.", "p.m."},
+                      DataCase{"ko_KR", ".", ",", "yyyy. M. d.", "tt h:mm:ss", "\uC624\uC804", "\uC624\uD6C4"},
+                      DataCase{"ja_JP", ".", ",", "yyyy/MM/dd", "H:mm:ss", "\u5348\u524D", "\u5348\u5F8C"},
+                      // The day period of Taiwan's clock becomes the AM/PM designator.
+                      DataCase{"zh_TW", ".", ",", "yyyy/M/d", "tth:mm:ss", "\u4E0A\u5348", "\u4E0B\u5348"},
+                      // Gregorian dates and Latin digits also where the culture's own calendar differs.
+                      DataCase{"ar_SA", ".", ",", "d\u200F/M\u200F/yyyy", "h:mm:ss tt", "\u0635", "\u0645"},
+                      DataCase{"th_TH", ".", ",", "d/M/yyyy", "HH:mm:ss",
+                               "\u0E01\u0E48\u0E2D\u0E19\u0E40\u0E17\u0E35\u0E48\u0E22\u0E07",
+                               "\u0E2B\u0E25\u0E31\u0E07\u0E40\u0E17\u0E35\u0E48\u0E22\u0E07"},
+                      DataCase{"tr_TR", ",", ".", "d.MM.yyyy", "HH:mm:ss", "\u00D6\u00D6", "\u00D6S"}));
+
+TEST(CultureInfoTest, TheNegativeSignIsTheCultures) {
+  EXPECT_EQ(CultureInfo::FromName("sv_SE").NegativeSign, "\u2212");
+  EXPECT_EQ(CultureInfo::FromName("en_US").NegativeSign, "-");
+  EXPECT_EQ(CultureInfo::InvariantCulture().NegativeSign, "-");
+}
+
+TEST(CultureInfoTest, UpperCaseFollowsTheCulturesRules) {
+  const struct {
+    const char* Culture;
+    const char* Text;
+    const char* Upper;
+  } cases[] = {
+      {"en_US", "istanbul", "ISTANBUL"},
+      {"tr_TR", "istanbul", "\u0130STANBUL"},
+      {"az_AZ", "i", "\u0130"},
+      {"de_DE", "stra\u00DFe", "STRASSE"},
+      {"el_GR", "\u03AC\u03BB\u03C6\u03B1", "\u0391\u039B\u03A6\u0391"},
+      {"ru_RU", "\u0438\u0433\u0440\u0430\u0442\u044C \u0441\u043D\u043E\u0432\u0430",
+       "\u0418\u0413\u0420\u0410\u0422\u042C \u0421\u041D\u041E\u0412\u0410"},
+      {"C", "play again", "PLAY AGAIN"},
+      {"C", "", ""},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(CultureInfo::FromName(test.Culture).ToUpper(test.Text), test.Upper) << test.Culture << " " << test.Text;
+  }
 }
 
 // Sets the locale variables for one test and puts the old values back.

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{kAfternoon, "H:m:s", "13:5:9"}, FormatCase{kAfternoon, "hh t", "01 P"},
         FormatCase{kAfternoon, "yy", "24"}, FormatCase{kAfternoon, "'Today is' d", "Today is 7"},
         FormatCase{kAfternoon, "yyyy-MM-dd'T'HH:mm", "2024-03-07T13:05"}, FormatCase{kAfternoon, "'h:mm' h", "h:mm 1"},
-        FormatCase{kAfternoon, "''dd", "07"}, FormatCase{kAfternoon, "dd 'unterminated", "07 unterminated"},
+        FormatCase{kAfternoon, "''dd", "07"}, FormatCase{kAfternoon, "HH \\h mm", "13 h 05"},
+        FormatCase{kAfternoon, "\\'d\\\\", "'7\\"}, FormatCase{kAfternoon, "dd 'unterminated", "07 unterminated"},
         FormatCase{{2024, 3, 7, 0, 0, 0, 0}, "h tt", "12 AM"},
         FormatCase{{2024, 3, 7, 12, 30, 0, 0}, "h:mm tt", "12:30 PM"},
         FormatCase{{2024, 3, 7, 9, 5, 0, 0}, "HH:mm tt", "09:05 AM"}, FormatCase{{5, 1, 2, 0, 0, 0, 0}, "yyyy", "0005"},
@@ -46,8 +47,11 @@ TEST(DateTimeFormatTest, ACulturesPatternsFormatItsDates) {
   const CultureInfo american = CultureInfo::FromName("en_US.UTF-8");
   EXPECT_EQ(FormatDateTime(kAfternoon, german.ShortDatePattern + " " + german.LongTimePattern, german),
             "07.03.2024 13:05:09");
+  // CLDR puts a narrow no-break space before the designator.
   EXPECT_EQ(FormatDateTime(kAfternoon, american.ShortDatePattern + " " + american.LongTimePattern, american),
-            "3/7/2024 1:05:09 PM");
+            "3/7/2024 1:05:09\u202FPM");
+  const CultureInfo canadian = CultureInfo::FromName("fr_CA");
+  EXPECT_EQ(FormatDateTime(kAfternoon, canadian.LongTimePattern, canadian), "13 h 05 min 09 s");
 }
 
 }  // namespace

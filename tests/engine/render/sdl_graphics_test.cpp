@@ -8,6 +8,7 @@
 #include "engine/render/null_graphics.h"
 #include "engine/render/sdl_texture.h"
 #include "engine/render/text_texture_cache.h"
+#include "engine/render/texture_atlas.h"
 #include "tests/common/engine_fixture.h"
 #include "tests/engine/render/render_test_support.h"
 
@@ -108,6 +109,39 @@ TEST_F(SdlGraphicsTest, TheScreenshotIsTheLastFinishedFrame) {
   _graphics->EndFrame();
   EXPECT_EQ(Shot().Distinct(), (std::set<std::uint32_t>{Rgba(255, 0, 0)}));
   EXPECT_EQ(Captured().Lines(LogChannel::Warning).size(), 2u);
+}
+
+TEST_F(SdlGraphicsTest, SmallImagesShareATextureYetEachDrawsOnlyItsOwnPixels) {
+  WritePng(Root() / "red.png", 4, 4, {255, 0, 0, 255});
+  WritePng(Root() / "blue.png", 4, 4, {0, 0, 255, 255});
+  WritePng(Root() / "large.png", TextureAtlas::kLargestImage + 1, 8, {0, 255, 0, 255});
+  const auto red = _graphics->LoadTexture(Root() / "red.png");
+  const auto blue = _graphics->LoadTexture(Root() / "blue.png");
+  const auto large = _graphics->LoadTexture(Root() / "large.png");
+  ASSERT_TRUE(red && blue && large);
+  const auto handle = [](const std::shared_ptr<Texture>& texture) {
+    return static_cast<const SdlTexture&>(*texture).GetHandle();
+  };
+  EXPECT_EQ(handle(red), handle(blue));
+  EXPECT_NE(handle(large), handle(red));
+  EXPECT_EQ(red->GetWidth(), 4);
+  EXPECT_EQ(large->GetWidth(), TextureAtlas::kLargestImage + 1);
+  // Blown up 25 and 50 times: no neighbour on the shared page leaks in at the edges.
+  _graphics->BeginFrame(Color::Black());
+  _graphics->DrawQuad(red.get(), Rect(0, 0, 100, 100), kWhole, Color::White());
+  _graphics->DrawQuad(blue.get(), Rect(100, 50, 200, 100), kWhole, Color::White());
+  _graphics->DrawQuad(large.get(), Rect(100, 0, 200, 50), kWhole, Color::White());
+  _graphics->EndFrame();
+  const PngPixels shot = Shot();
+  std::set<std::uint32_t> left;
+  std::set<std::uint32_t> topRight;
+  std::set<std::uint32_t> bottomRight;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 200; ++x) (x < 100 ? left : y < 50 ? topRight : bottomRight).insert(shot.At(x, y));
+  }
+  EXPECT_EQ(left, std::set<std::uint32_t>{Rgba(255, 0, 0)});
+  EXPECT_EQ(topRight, std::set<std::uint32_t>{Rgba(0, 0, 255)});
+  EXPECT_EQ(bottomRight, std::set<std::uint32_t>{Rgba(0, 255, 0)});
 }
 
 TEST_F(SdlGraphicsTest, TexturesOfAnotherBackendAreNotDrawn) {

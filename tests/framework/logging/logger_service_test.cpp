@@ -73,7 +73,7 @@ TEST_F(LoggerServiceTest, LinePartsFollowTheSettings) {
 TEST_F(LoggerServiceTest, TheTimeFollowsTheCurrentCulture) {
   auto logger = MakeLogger(R"({"Date": true})");
   Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::FromName("en-US"));
-  EXPECT_EQ(Compose(*logger, LogType::Warning, "x"), "[12/30/2026] [2:05:09 PM.7] [Warning] x");
+  EXPECT_EQ(Compose(*logger, LogType::Warning, "x"), "[12/30/2026] [2:05:09\u202FPM.7] [Warning] x");
   Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::FromName("de-DE"));
   EXPECT_EQ(Compose(*logger, LogType::Warning, "x"), "[30.12.2026] [14:05:09.7] [Warning] x");
 }

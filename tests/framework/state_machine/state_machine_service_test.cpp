@@ -157,5 +157,26 @@ TEST_F(StateMachineServiceTest, WithoutDebugOnlyTheErrorsAreWritten) {
               ElementsAre("State 'GameState' is not found", "Cannot change state. Wrong state type"));
 }
 
+// A state that holds the machine, as the game's states hold the services they use.
+class HoldingState final : public IState<> {
+ public:
+  explicit HoldingState(std::shared_ptr<StateMachineService> holds) : Machine(std::move(holds)) {}
+  void Enter() override { g_steps.push_back("HoldingState.Enter"); }
+  void Exit() override { g_steps.push_back("HoldingState.Exit"); }
+  std::shared_ptr<StateMachineService> Machine;
+};
+
+TEST_F(StateMachineServiceTest, TheStatesGoWithTheServiceWithoutBeingExited) {
+  auto holder = std::make_shared<StateMachineService>();
+  auto state = std::make_shared<HoldingState>(holder);
+  const std::weak_ptr<HoldingState> watched = state;
+  holder->AddState(typeid(HoldingState), std::move(state));
+  holder->Enter<HoldingState>();
+  holder->Destroy();
+  holder.reset();
+  EXPECT_TRUE(watched.expired());
+  EXPECT_THAT(g_steps, ElementsAre("HoldingState.Enter"));
+}
+
 }  // namespace
 }  // namespace Kivo::Testing

@@ -8,6 +8,8 @@
 #include "engine/scene/scene_manager.h"
 #include "framework/services/service_lookup.h"
 #include "game/progress/progress_data.h"
+#include "game/services/currency/i_currency_service.h"
+#include "game/services/skills/i_skills_service.h"
 #include "game/static_data/i_static_data_service.h"
 #include "persistence/save_load/i_save_load_service.h"
 #include "persistence/serialization/json_extensions.h"
@@ -64,7 +66,8 @@ TEST_F(GameServicesTest, TheProgressServiceTakesItsPlaceInTheTableAndStaticDataL
       registered,
       ElementsAre(HasSubstr("'LoggerService'"), HasSubstr("'CoroutineRunnerService'"), HasSubstr("'EventBusService'"),
                   HasSubstr("'FactoryService'"), HasSubstr("'PreferencesService'"), HasSubstr("'SaveLoadService'"),
-                  HasSubstr("'StateMachineService'"), HasSubstr("'StaticDataService'"), HasSubstr("'UIService'")));
+                  HasSubstr("'StateMachineService'"), HasSubstr("'StaticDataService'"), HasSubstr("'UIService'"),
+                  HasSubstr("'StatisticsService'"), HasSubstr("'CurrencyService'"), HasSubstr("'SkillsService'")));
   ASSERT_NE(SaveLoad(), nullptr);
   EXPECT_TRUE(SaveLoad()->IsReady());
   EXPECT_NE(Kivo::Services::ServiceLookup::Get<Scripts::Services::StaticData::IStaticDataService>(), nullptr);
@@ -85,6 +88,54 @@ TEST_F(GameServicesTest, TheProgressOfOneRunIsReadByTheNext) {
   }
   // Until their templates exist, the window, player and enemy catalogues may be missing.
   for (const auto& line : Captured().Lines(LogChannel::Error)) EXPECT_THAT(line, HasSubstr("StaticData' not found"));
+}
+
+template <class TService>
+TService& Get() {
+  auto service = Kivo::Services::ServiceLookup::Get<TService>();
+  EXPECT_NE(service, nullptr);
+  return *service;
+}
+
+TEST_F(GameServicesTest, AFirstStartStoresTheEmptyProgressAndEveryServiceStartsFromZero) {
+  Boot();
+  EXPECT_EQ(PlayerPrefs::GetString("ProgressData"), R"({"PlayTimeSec":0,"Bomb":0.0,"Skills":[]})");
+  EXPECT_EQ(Get<Scripts::Services::Currency::ICurrencyService>().Bomb(), 0);
+  const auto& skills = Get<Scripts::Services::Skills::ISkillsService>().Skills();
+  ASSERT_FALSE(skills.empty());
+  for (const auto& skill : skills) EXPECT_EQ(skill->Level(), 0) << Engine::ToString(skill->SkillId());
+  App().RunFrames(1);
+  EXPECT_EQ(SaveLoad()->GetProgressData().PlayTimeSec, 0);
+}
+
+TEST_F(GameServicesTest, PlayTimeBalanceAndLevelsAreSavedAtTheEndOfARunAndTheNextRunGoesOnFromThem) {
+  Boot();
+  App().Advance(3.5);
+  Get<Scripts::Services::Currency::ICurrencyService>().AddBomb(42.5);
+  const auto& skills = Get<Scripts::Services::Skills::ISkillsService>().Skills();
+  ASSERT_GE(skills.size(), 2u);
+  skills[1]->AddLevel();
+  skills[1]->AddLevel();
+  StopApplication();
+
+  const auto stored = Kivo::Extensions::JsonExtensions::FromJson<ProgressData>([&] {
+    StartApplication();
+    return PlayerPrefs::GetString("ProgressData");
+  }());
+  StopApplication();
+  // A second counts as it begins: at 0, 1, 2 and 3 seconds.
+  EXPECT_EQ(stored.PlayTimeSec, 4);
+  EXPECT_EQ(stored.Bomb, 42.5);
+  ASSERT_GE(stored.Skills.size(), 2u);
+  EXPECT_EQ(stored.Skills[1].Level, 2);
+  EXPECT_EQ(stored.Skills[0].Level, 0);
+
+  Boot();
+  EXPECT_EQ(Get<Scripts::Services::Currency::ICurrencyService>().Bomb(), 42.5);
+  EXPECT_EQ(Get<Scripts::Services::Skills::ISkillsService>().Skills()[1]->Level(), 2);
+  App().Advance(1.5);
+  SaveLoad()->SaveProgress(Kivo::Services::SaveLoad::SaveType::Manual);
+  EXPECT_EQ(SaveLoad()->GetProgressData().PlayTimeSec, 6);
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include "ads_analytics/analytics/analytics_service.h"
+
+#include "framework/resources/resources_extensions.h"
+#include "persistence/serialization/json_extensions.h"
+
+namespace Kivo::Services::Analytics {
+
+using Extensions::JsonExtensions;
+
+AnalyticsService::AnalyticsService()
+    : _settings(Extensions::ResourcesExtensions::LoadSettings<AnalyticsSettings>(_sourceSettings)) {}
+
+void AnalyticsService::Inject() {
+  _eventBus = GetService<EventBus::IEventBusService>();
+  _preferences = GetService<Preferences::IPreferencesService>();
+}
+
+void AnalyticsService::Init() {
+  if (_eventBus) _eventBus->Subscribe<PurchaseRevenueData>(ENGINE_ACTION(&AnalyticsService::OnPurchaseRevenue));
+}
+
+void AnalyticsService::Destroy() {
+  if (_eventBus) _eventBus->Unsubscribe<PurchaseRevenueData>(ENGINE_ACTION(&AnalyticsService::OnPurchaseRevenue));
+}
+
+void AnalyticsService::SendEvent(std::string_view name) { SendNamedEvent(std::string(name)); }
+
+void AnalyticsService::SendFirstEvent(std::string_view name, std::string_view prefsKey) {
+  const std::string event(name);
+  SendOnce(event, prefsKey, [&] { return SendNamedEvent(event); });
+}
+
+void AnalyticsService::SendFirstEventJson(const std::string& name, const std::string& json, std::string_view prefsKey) {
+  SendOnce(name, prefsKey, [&] { return SendEventJson(name, json); });
+}
+
+bool AnalyticsService::SendNamedEvent(const std::string& name) {
+  if (!IsNameValid(name)) return false;
+  Debug("Send event '" + name + "'", _settings->Debug);
+  _onSendEvent.Invoke(name);
+  return true;
+}
+
+bool AnalyticsService::SendEventJson(const std::string& name, const std::string& json) {
+  if (!IsNameValid(name)) return false;
+  if (json.empty()) {
+    Error("Canceling sending an event. Json '" + json + "' is null", true);
+    return false;
+  }
+  if (!JsonExtensions::IsValidJson(json)) {
+    Error("Canceling sending an event. Json '" + json + "' is not valid", true);
+    return false;
+  }
+  Debug("Send event '" + name + "', json '" + json + "'", _settings->Debug);
+  _onSendEventJson.Invoke(name, json);
+  return true;
+}
+
+// Without the preferences service (its lookup has said so) nothing can be remembered, so
+// a first event goes out like any other.
+void AnalyticsService::SendOnce(const std::string& name, std::string_view prefsKey, const std::function<bool()>& send) {
+  const std::string key = _settings->PrefsKey + "_" + name + "_" + std::string(prefsKey);
+  if (_preferences && _preferences->HasKey(key)) {
+    Warning("Canceling sending an first event. Event has already been sent previously. Prefs key '" + key + "'",
+            _settings->DebugCanceledEvents);
+    return;
+  }
+  if (send() && _preferences) _preferences->SaveBool(key, true);
+}
+
+bool AnalyticsService::IsNameValid(const std::string& name) {
+  if (!name.empty()) return true;
+  Error("Canceling sending an event. Name '" + name + "' is null", true);
+  return false;
+}
+
+void AnalyticsService::OnPurchaseRevenue(const PurchaseRevenueData& data) {
+  Debug("Send purchase revenue. Json '" + JsonExtensions::ToJson(data) + "'", _settings->Debug);
+  _onSendPurchaseRevenue.Invoke(data);
+}
+
+}  // namespace Kivo::Services::Analytics

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ads_analytics/analytics/analytics_settings.h"
+#include "ads_analytics/analytics/i_analytics_service.h"
+#include "ads_analytics/analytics/i_event_providers.h"
+#include "framework/event_bus/i_event_bus_service.h"
+#include "framework/services/service_base.h"
+#include "persistence/preferences/i_preferences_service.h"
+
+namespace Kivo::Services::Analytics {
+
+// Validates and logs every event, then raises it for the providers. A first event's key
+// is PrefsKey + "_" + event name + "_" + the caller's key, stored once the event is sent.
+// Purchases raised on the event bus are relayed to the providers.
+class AnalyticsService final : public ServiceBase, public IAnalyticsService, public IEventProviders {
+ public:
+  AnalyticsService();
+
+  void Inject() override;
+  void Destroy() override;
+
+  using IAnalyticsService::SendEvent;
+  using IAnalyticsService::SendFirstEvent;
+  void SendFirstEvent(std::string_view name, std::string_view prefsKey) override;
+  void SendEvent(std::string_view name) override;
+
+  Engine::Event<const std::string&>& OnSendEvent() override { return _onSendEvent; }
+  Engine::Event<const std::string&, const std::string&>& OnSendEventJson() override { return _onSendEventJson; }
+  Engine::Event<const PurchaseRevenueData&>& OnSendPurchaseRevenue() override { return _onSendPurchaseRevenue; }
+
+ protected:
+  void Init() override;
+  bool SendEventJson(const std::string& name, const std::string& json) override;
+  void SendFirstEventJson(const std::string& name, const std::string& json, std::string_view prefsKey) override;
+
+ private:
+  bool SendNamedEvent(const std::string& name);
+  // Runs `send` unless the key of this first event is stored; stores it once sent.
+  void SendOnce(const std::string& name, std::string_view prefsKey, const std::function<bool()>& send);
+  bool IsNameValid(const std::string& name);
+  void OnPurchaseRevenue(const PurchaseRevenueData& data);
+
+  const std::string _sourceSettings = "Kivo/AnalyticsSettings";
+  const std::shared_ptr<const AnalyticsSettings> _settings;
+  Engine::Event<const std::string&> _onSendEvent;
+  Engine::Event<const std::string&, const std::string&> _onSendEventJson;
+  Engine::Event<const PurchaseRevenueData&> _onSendPurchaseRevenue;
+  std::shared_ptr<EventBus::IEventBusService> _eventBus;
+  std::shared_ptr<Preferences::IPreferencesService> _preferences;
+};
+
+}  // namespace Kivo::Services::Analytics

@@ -1,0 +1,24 @@
+#pragma once
+
+// The analytics service's side that providers see: the events it raises for every event
+// it sends. A provider subscribes its handlers in its constructor and removes them in
+// Destroy.
+
+#include <string>
+
+#include "ads_analytics/analytics/purchase_revenue_data.h"
+#include "engine/core/event.h"
+
+namespace Kivo::Services::Analytics {
+
+class IEventProviders {
+ public:
+  virtual ~IEventProviders() = default;
+  // A named event without payload.
+  virtual Engine::Event<const std::string&>& OnSendEvent() = 0;
+  // A named event and its payload as JSON.
+  virtual Engine::Event<const std::string&, const std::string&>& OnSendEventJson() = 0;
+  virtual Engine::Event<const PurchaseRevenueData&>& OnSendPurchaseRevenue() = 0;
+};
+
+}  // namespace Kivo::Services::Analytics

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/action.h"
+#include "framework/services/service_base.h"
+#include "game/progress/progress_data.h"
+#include "game/services/skills/i_skills_service.h"
+#include "game/static_data/i_static_data_service.h"
+#include "persistence/save_load/i_save_load_service.h"
+#include "persistence/save_load/i_saved_progress.h"
+
+namespace App::Scripts::Services::Skills {
+
+// Builds the skills in Init: from the saved levels, in their order, or on a first start
+// from the whole catalogue in id order at level 0. Writes the levels back at every save.
+//
+// A saved skill that cannot be built (its id is not in the catalogue, or its record's
+// class is not the one its SkillType names) is reported and left out of the shop, but
+// its saved level is kept and written back, so a damaged or older catalogue loses no
+// progress.
+class SkillsService final : public Kivo::Services::ServiceBase,
+                            public ISkillsService,
+                            public Kivo::Services::SaveLoad::ISavedProgress<Progress::ProgressData> {
+ public:
+  void Inject() override;
+
+  const std::vector<std::shared_ptr<ISkill>>& Skills() const override { return _skills; }
+  double BombPerSec() const override { return _bombPerSec; }
+  double BombPerZorbel() const override { return _bombPerZorbel; }
+  double BombRadius() const override { return _bombRadius; }
+  double BombCooldown() const override { return _bombCooldown; }
+  double ZorbelCooldown() const override { return _zorbelCooldown; }
+  void Reset() override;
+
+  void UpdateProgress(Progress::ProgressData& data) override;
+
+ protected:
+  void Init() override;
+
+ private:
+  // False, after its error line, when no skill could be made of `staticData`.
+  bool AddSkill(const std::shared_ptr<const StaticData::SkillStaticData>& staticData, std::int32_t level);
+  template <class TSkill>
+  bool AddSkillOf(const std::shared_ptr<const StaticData::SkillStaticData>& staticData, std::int32_t level,
+                  Engine::Action<> callback);
+  void Calculate();
+  template <class TSkill>
+  double SumOf() const;
+
+  StaticData::SettingsRecord<StaticData::SkillsSettings> _settings;
+  std::shared_ptr<StaticData::IStaticDataService> _staticData;
+  std::shared_ptr<Kivo::Services::SaveLoad::ISaveLoadService<Progress::ProgressData>> _saveLoad;
+  std::vector<std::shared_ptr<ISkill>> _skills;
+  // Saved levels of skills that could not be built, written back unchanged.
+  std::vector<Progress::SkillData> _unbuiltSkills;
+  double _bombPerSec = 0;
+  double _bombPerZorbel = 0;
+  double _bombRadius = 0;
+  double _bombCooldown = 0;
+  double _zorbelCooldown = 0;
+};
+
+}  // namespace App::Scripts::Services::Skills

@@ -5,6 +5,7 @@
 
 #include "ads_analytics/analytics/analytics_service.h"
 #include "ads_analytics/country_checker/country_checker_service.h"
+#include "ads_analytics/firebase_app/firebase_app_service.h"
 #include "framework/bootstrap/project_behaviour_base.h"
 
 namespace Kivo::Bootstrap {
@@ -15,9 +16,12 @@ void ProjectBehaviourBase::RegisterAnalyticsService() {
   RegisterService<Analytics::IAnalyticsService>(std::make_shared<Analytics::AnalyticsService>());
 }
 
-void ProjectBehaviourBase::RegisterFirebaseAppService() { RealizationError("FirebaseApp"); }
 void ProjectBehaviourBase::RegisterMediationService() { RealizationError("Mediation"); }
 void ProjectBehaviourBase::RegisterFirebaseRemoteConfigService() { RealizationError("FirebaseRemoteConfig"); }
+
+void ProjectBehaviourBase::RegisterFirebaseAppService() {
+  RegisterService<FirebaseApp::IFirebaseAppService>(std::make_shared<FirebaseApp::FirebaseAppService>());
+}
 
 void ProjectBehaviourBase::RegisterCountryCheckerService() {
   RegisterService<CountryChecker::ICountryCheckerService>(std::make_shared<CountryChecker::CountryCheckerService>());

@@ -13,7 +13,6 @@ namespace Platform::Ads {
 
 namespace {
 
-constexpr Engine::Color kBackdrop{0.08f, 0.09f, 0.14f, 1.0f};
 constexpr Engine::Color kBanner{0.93f, 0.93f, 0.95f, 1.0f};
 constexpr Engine::Color kBannerText{0.15f, 0.15f, 0.2f, 1.0f};
 constexpr Engine::Color kButton{1.0f, 1.0f, 1.0f, 0.9f};
@@ -60,7 +59,7 @@ void DrawBanner(Engine::IGraphics& graphics, const SimulatedBannerView& banner, 
 void DrawFullScreen(Engine::IGraphics& graphics, const ShownAd& ad, Engine::Vector2 screen) {
   const FullScreenAdLayout layout = FullScreenAdLayout::For(screen);
   const float unit = screen.x / 360.0f;
-  FillRect(graphics, layout.Screen, kBackdrop);
+  FillRect(graphics, layout.Screen, AdOverlayPass::kBackdrop);
   Label(graphics, "TEST AD", layout.Title, 44.0f * unit, kAccent);
   Label(graphics, Engine::ToString(ad.Show.Format) + " \xC2\xB7 " + Engine::ToString(ad.Network), layout.Details,
         20.0f * unit, Engine::Color::White());

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "engine/math/color.h"
 #include "engine/render/render_pass.h"
 
 namespace Platform::Ads {
@@ -17,6 +18,8 @@ class AdOverlayPass final : public Engine::IRenderPass {
  public:
   // Over every canvas of the UI.
   static constexpr int kOrder = std::numeric_limits<int>::max();
+  // Behind a full-screen ad's texts and button.
+  static constexpr Engine::Color kBackdrop{0.08f, 0.09f, 0.14f, 1.0f};
 
   explicit AdOverlayPass(std::weak_ptr<const SimulatedAdSdk> sdk) : _sdk(std::move(sdk)) {}
 

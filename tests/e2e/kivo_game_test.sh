@@ -60,8 +60,9 @@ expected=()
 for step in registered injected initiated "add to 'Saved List'" "is ready" destroyed "remove from 'Saved List'" \
   "invoke action 'Remove'" remove.; do
   for service in LoggerService AnalyticsService FirebaseAppService AudioService CoroutineRunnerService \
-    EventBusService FactoryService PreferencesService QualityService SaveLoadService SocialService StateMachineService VibrationService \
-    StaticDataService UIService StatisticsService CurrencyService SkillsService; do
+    EventBusService FactoryService LocalizationService NumbersService PreferencesService QualityService \
+    SaveLoadService SocialService StateMachineService VibrationService StaticDataService UIService \
+    StatisticsService CurrencyService SkillsService; do
     expected+=("Project service '$service' $step")
   done
 done

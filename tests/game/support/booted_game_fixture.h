@@ -18,10 +18,27 @@
 #include "game/progress/progress_data.h"
 #include "persistence/save_load/i_save_load_service.h"
 #include "persistence/serialization/json_extensions.h"
+#include "platform/app_services/simulated_app_services_sdk.h"
 #include "tests/framework/support/framework_fixture.h"
 #include "tests/game/support/live_components.h"
 
 namespace App::Testing {
+
+// The shipped settings check the application services' dependencies at start-up, which
+// takes frames; here the check answers at once, so that the whole project set-up happens
+// inside LoadScene.
+class AnsweredDependencyCheck {
+ public:
+  AnsweredDependencyCheck() {
+    Platform::AppServices::AppServicesSdkSettings settings;
+    settings.CheckFrames = 0;
+    Platform::AppServices::AppServicesSdk::SetCurrent(
+        std::make_shared<Platform::AppServices::SimulatedAppServicesSdk>(settings));
+  }
+  ~AnsweredDependencyCheck() { Platform::AppServices::AppServicesSdk::SetCurrent(nullptr); }
+  AnsweredDependencyCheck(const AnsweredDependencyCheck&) = delete;
+  AnsweredDependencyCheck& operator=(const AnsweredDependencyCheck&) = delete;
+};
 
 class BootedGameFixture : public Kivo::Testing::FrameworkFixture {
  protected:
@@ -74,6 +91,9 @@ class BootedGameFixture : public Kivo::Testing::FrameworkFixture {
 
   // Long enough for a load behind the curtain, which stays at least half a second.
   static constexpr double kSceneLoadSeconds = 2;
+
+ private:
+  AnsweredDependencyCheck _dependencyCheck;
 };
 
 }  // namespace App::Testing

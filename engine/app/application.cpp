@@ -9,6 +9,7 @@
 
 #include "engine/console/console.h"
 #include "engine/core/main_thread.h"
+#include "engine/core/screen_cover.h"
 #include "engine/os/quality_settings.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
@@ -62,6 +63,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   Time::SetFixedDeltaTime(_options.FixedDeltaTime);
   QualitySettings::SetLevels(_options.QualityLevels, _options.QualityLevel);
   MainThread::Clear();
+  ScreenCover::s_shown = false;
   Resources::SetRoot(_options.ResourcesRoot);
   _dataPath = _options.DataDirectory;
   if (_dataPath.empty()) {
@@ -80,6 +82,7 @@ Application::~Application() {
   _scenes.reset();
   _world.reset();
   MainThread::Clear();
+  ScreenCover::s_shown = false;
   if (s_current == this) s_current = nullptr;
   if (!_privateDataPath.empty()) {
     PlayerPrefs::Close();
@@ -101,8 +104,13 @@ double Application::FrameLength() const { return 1.0 / _options.TargetFrameRate;
 void Application::RunFrame() {
   if (auto* virtualClock = dynamic_cast<VirtualClock*>(_clock.get())) virtualClock->Advance(FrameLength());
   const double now = _clock->Now();
-  Time::BeginFrame(now - _lastFrameAt);
+  const double realSeconds = now - _lastFrameAt;
   _lastFrameAt = now;
+  if (_covered) {
+    RunHeldFrame(realSeconds);
+    return;
+  }
+  Time::BeginFrame(realSeconds);
 
   for (auto& module : _modules) module->BeginFrame();
   RunFixedSteps();
@@ -130,6 +138,14 @@ void Application::RunFixedSteps() {
     ++steps;
   }
   if (steps == kMaxFixedStepsPerFrame) _fixedAccumulator = std::min<double>(_fixedAccumulator, step);
+}
+
+// Real time passes and the screen is drawn, but nothing of the game runs: no physics
+// step, component step, routine or queued continuation, and the game clock stays.
+void Application::RunHeldFrame(double realSeconds) {
+  Time::BeginHeldFrame(realSeconds);
+  for (auto& module : _modules) module->BeginFrame();
+  for (auto& module : _modules) module->EndFrame();
 }
 
 void Application::RunFrames(int count) {
@@ -166,8 +182,18 @@ void Application::Run() {
 
 void Application::SetPaused(bool paused) {
   _paused = paused;
+  if (_covered) return;
   const PlayerPrefs::DurableSaves durable(paused);
   _world->BroadcastApplicationPause(paused);
+}
+
+void Application::OnScreenCovered(bool covered) {
+  if (covered == _covered) return;
+  _covered = covered;
+  ScreenCover::s_shown = covered;
+  if (_paused) return;
+  const PlayerPrefs::DurableSaves durable(covered);
+  _world->BroadcastApplicationPause(covered);
 }
 
 void Application::Shutdown() {

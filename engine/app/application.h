@@ -4,6 +4,8 @@
 //   input -> fixed steps (FixedUpdate, physics) -> Start -> Update -> routines ->
 //   completed asynchronous work -> LateUpdate -> deferred destroys -> scene changes ->
 //   render.
+// While a module's content covers the screen (OnScreenCovered) a frame runs only the
+// modules' steps: the game stands still under the cover.
 // Tests and headless runs use the virtual clock:
 //
 //   Engine::Application app(options);          // virtual clock unless told otherwise
@@ -77,9 +79,13 @@ class Application final : public IModuleHost, public IApplicationEvents {
   void OnQuitRequested() override { Quit(); }
 
   // Pause and resume of the application (focus lost, minimised), told to every component.
+  // Under a screen cover the components already stand paused; they hear of the change
+  // when the cover goes.
   void SetPaused(bool paused);
-  bool IsPaused() const { return _paused; }
+  // Paused, or held under a screen cover: what the components last heard.
+  bool IsPaused() const { return _paused || _covered; }
   void OnPauseChanged(bool paused) override { SetPaused(paused); }
+  void OnScreenCovered(bool covered) override;
 
   int GetTargetFrameRate() const { return _options.TargetFrameRate; }
   // Outside 1 to 1000: an error line and the default.
@@ -93,6 +99,7 @@ class Application final : public IModuleHost, public IApplicationEvents {
 
  private:
   void RunFixedSteps();
+  void RunHeldFrame(double realSeconds);
   void Idle();
   double FrameLength() const;
 
@@ -108,6 +115,7 @@ class Application final : public IModuleHost, public IApplicationEvents {
   double _fixedAccumulator = 0;
   bool _quitRequested = false;
   bool _paused = false;
+  bool _covered = false;
   bool _runInBackground = false;
   bool _shutDown = false;
 };

@@ -49,6 +49,13 @@ class IApplicationEvents {
   // The application lost or regained the user's attention (focus, minimised). Called
   // only when the state changes.
   virtual void OnPauseChanged(bool paused) = 0;
+  // Content of the module's own now covers the whole screen (a full-screen ad), or has
+  // gone. Under it the game is paused as if the application had lost the user's
+  // attention, and stands still: no component step runs and the game clock stops, while
+  // the modules keep their frame steps to draw the cover and read the pointer (see
+  // ScreenCover). Only changes count: covering twice is covering once. A sink without
+  // a game to hold (a test's) may leave it be.
+  virtual void OnScreenCovered(bool covered) { (void)covered; }
 };
 
 // Where modules are installed: the running application, as modules see it.

@@ -17,11 +17,16 @@ void Time::Reset() {
 }
 
 void Time::BeginFrame(double realSeconds) {
+  BeginHeldFrame(realSeconds);
+  s_deltaTime = s_unscaledDeltaTime * s_timeScale;
+  s_time += s_deltaTime;
+}
+
+void Time::BeginHeldFrame(double realSeconds) {
   ++s_frameCount;
   s_realtimeSinceStartup += realSeconds;
   s_unscaledDeltaTime = static_cast<float>(std::min<double>(realSeconds, s_maximumDeltaTime));
-  s_deltaTime = s_unscaledDeltaTime * s_timeScale;
-  s_time += s_deltaTime;
+  s_deltaTime = 0;
 }
 
 }  // namespace Engine

@@ -34,6 +34,8 @@ class Time {
   static void Reset();
   // Starts a frame that began `realSeconds` after the previous one.
   static void BeginFrame(double realSeconds);
+  // Starts a frame in which the game stands still: real time passes, game time does not.
+  static void BeginHeldFrame(double realSeconds);
   static void SetInFixedStep(bool inFixedStep) { s_inFixedStep = inFixedStep; }
 
   static inline double s_time = 0;

@@ -15,6 +15,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
+#include "platform/stand_ins.h"
 
 namespace App::Cli {
 
@@ -94,11 +95,11 @@ int RunGame(const LaunchOptions& options) {
   Engine::Application application(applicationOptions);
   Engine::WindowOptions window;
   window.VSync = Engine::QualitySettings::GetLevel().VSyncCount > 0;
-  if (windowed && !Engine::Backends::InstallAll(application, true, window)) {
-    Engine::Console::LogWarning("No window could be opened; running without one");
-  } else if (!windowed) {
-    Engine::Backends::InstallAll(application, false);
-  }
+  const bool hasWindow =
+      Engine::Backends::InstallAll(application, windowed, windowed ? window : Engine::WindowOptions{});
+  if (windowed && !hasWindow) Engine::Console::LogWarning("No window could be opened; running without one");
+  // Without a window nobody is there to close a full-screen ad.
+  Platform::InstallStandIns(application, {.AutoCloseAds = !hasWindow});
   application.AddModule(std::make_shared<RunLimit>(application, options));
 
   const std::string scene = options.Scene.empty() ? engine.FirstScene : options.Scene;

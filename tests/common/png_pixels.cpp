@@ -1,4 +1,4 @@
-#include "tests/engine/render/render_test_support.h"
+#include "tests/common/png_pixels.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,0 +1,22 @@
+#include "platform/analytics/app_metrica.h"
+
+#include "platform/analytics/simulated_app_metrica.h"
+
+namespace Platform::Analytics {
+
+namespace {
+
+std::shared_ptr<AppMetrica>& CurrentMetrics() {
+  static std::shared_ptr<AppMetrica> metrics = std::make_shared<SimulatedAppMetrica>();
+  return metrics;
+}
+
+}  // namespace
+
+AppMetrica& AppMetrica::Current() { return *CurrentMetrics(); }
+
+void AppMetrica::SetCurrent(std::shared_ptr<AppMetrica> metrics) {
+  CurrentMetrics() = metrics ? std::move(metrics) : std::make_shared<SimulatedAppMetrica>();
+}
+
+}  // namespace Platform::Analytics

@@ -4,6 +4,7 @@
 // must realize it; so does a row whose service is not built yet.
 
 #include "ads_analytics/analytics/analytics_service.h"
+#include "ads_analytics/mediation/mediation_service.h"
 #include "framework/bootstrap/project_behaviour_base.h"
 
 namespace Kivo::Bootstrap {
@@ -16,7 +17,9 @@ void ProjectBehaviourBase::RegisterAnalyticsService() {
 
 void ProjectBehaviourBase::RegisterFirebaseAppService() { RealizationError("FirebaseApp"); }
 void ProjectBehaviourBase::RegisterCountryCheckerService() { RealizationError("CountryChecker"); }
-void ProjectBehaviourBase::RegisterMediationService() { RealizationError("Mediation"); }
+void ProjectBehaviourBase::RegisterMediationService() {
+  RegisterService<Mediation::IMediationService>(std::make_shared<Mediation::MediationService>());
+}
 void ProjectBehaviourBase::RegisterFirebaseRemoteConfigService() { RealizationError("FirebaseRemoteConfig"); }
 
 }  // namespace Kivo::Bootstrap

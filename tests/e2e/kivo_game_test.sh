@@ -60,7 +60,7 @@ expected=()
 for step in registered injected initiated "add to 'Saved List'" "is ready" destroyed "remove from 'Saved List'" \
   "invoke action 'Remove'" remove.; do
   for service in LoggerService AnalyticsService CoroutineRunnerService EventBusService FactoryService \
-    PreferencesService SaveLoadService SocialService StateMachineService StaticDataService UIService \
+    LocalizationService NumbersService PreferencesService SaveLoadService SocialService StateMachineService StaticDataService UIService \
     StatisticsService CurrencyService SkillsService; do
     expected+=("Project service '$service' $step")
   done

@@ -1,8 +1,10 @@
 #include "samples/window_gallery/window_gallery.h"
 
+#include "device/localization/localization_extensions.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/instantiate.h"
 #include "framework/scene_loader/i_scene_loader_service.h"
+#include "game/data/localization_constants.h"
 #include "game/ui/i_ui_service.h"
 #include "game/ui/windows/window_base.h"
 
@@ -15,7 +17,7 @@ using App::Scripts::Data::WindowId;
 namespace {
 
 constexpr WindowId kWindows[] = {WindowId::Confirmation, WindowId::Info,           WindowId::Error, WindowId::RateUs,
-                                 WindowId::RateUsStars,  WindowId::RateUsFeedback, WindowId::Menu};
+                                 WindowId::RateUsStars,  WindowId::RateUsFeedback, WindowId::Menu,  WindowId::Settings};
 
 void CloseAll() {
   using App::Scripts::UI::WindowBase;
@@ -49,17 +51,19 @@ void WindowGallery::Open(WindowId id) {
   auto ui = GetService<App::Scripts::Services::UI::IUIService>();
   App::Scripts::UI::IWindowBuilder* window = ui ? ui->CreateWindow(id) : nullptr;
   if (window == nullptr) return;
+  using App::Scripts::Data::LocalizationConstants;
+  using Kivo::Extensions::LocalizationExtensions;
   switch (id) {
     case WindowId::Confirmation:
-      window->SetDescription("Start over from zero? Your bombs and all skill levels will be reset.")
-          .SetButtonNameConfirm("Play again")
-          .SetButtonNameCancel("Continue playing");
+      window->SetDescription(LocalizationExtensions::ToLocalization(LocalizationConstants::Skill20Confirmation))
+          .SetButtonNameConfirm(LocalizationExtensions::ToLocalization(LocalizationConstants::PlayAgain))
+          .SetButtonNameCancel(LocalizationExtensions::ToLocalization(LocalizationConstants::ContinuePlaying));
       break;
     case WindowId::Info:
-      window->SetDescription("Your progress is saved on this device every 30 seconds.");
+      window->SetDescription(LocalizationExtensions::ToLocalization(LocalizationConstants::InDeveloping));
       break;
     case WindowId::Error:
-      window->SetDescription("The store page could not be opened. Please try again later.");
+      window->SetDescription(LocalizationExtensions::ToLocalization("ErrorTryLater"));
       break;
     case WindowId::RateUs:
     case WindowId::RateUsStars:

@@ -2,13 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "device/localization/localization_extensions.h"
 #include "engine/core/type_name.h"
+#include "game/data/localization_constants.h"
 #include "game/services/skills/bomb_cooldown_skill.h"
 #include "game/services/skills/bomb_per_sec_skill.h"
 #include "game/services/skills/bomb_per_zorbel_skill.h"
 #include "game/services/skills/bomb_radius_skill.h"
 #include "game/services/skills/reset_game_skill.h"
 #include "game/services/skills/zorbel_cooldown_skill.h"
+#include "game/states/reset_game_state.h"
 #include "game/static_data/static_data_extensions.h"
 #include "persistence/conversions/enum_extensions.h"
 
@@ -21,6 +24,8 @@ using StaticData::SkillStaticData;
 void SkillsService::Inject() {
   _staticData = GetService<StaticData::IStaticDataService>();
   _saveLoad = GetService<ISaveLoadService<Progress::ProgressData>>();
+  _ui = GetService<UI::IUIService>();
+  _stateMachine = GetService<Kivo::Services::StateMachine::IStateMachineService>();
 }
 
 void SkillsService::Init() {
@@ -55,7 +60,7 @@ bool SkillsService::AddSkill(const std::shared_ptr<const SkillStaticData>& stati
     case SkillType::ZorbelCooldown:
       return AddSkillOf<ZorbelCooldownSkill>(staticData, level, calculate);
     case SkillType::ResetGame:
-      return AddSkillOf<ResetGameSkill>(staticData, level, {});
+      return AddSkillOf<ResetGameSkill>(staticData, level, ENGINE_ACTION(&SkillsService::TryResetGame));
     default:
       Kivo::Extensions::EnumExtensions::ToEnumUnknown(staticData->SkillType);
       return false;
@@ -94,6 +99,21 @@ double SkillsService::SumOf() const {
     if (dynamic_cast<const TSkill*>(skill.get()) != nullptr) sum += skill->GetSkillValue();
   }
   return sum;
+}
+
+void SkillsService::TryResetGame() {
+  using Data::LocalizationConstants;
+  using Kivo::Extensions::LocalizationExtensions;
+  auto* window = _ui ? _ui->CreateWindow(Data::WindowId::Confirmation) : nullptr;
+  if (window == nullptr) return;
+  window->SetDescription(LocalizationExtensions::ToLocalization(LocalizationConstants::Skill20Confirmation))
+      .SetButtonNameConfirm(LocalizationExtensions::ToLocalization(LocalizationConstants::PlayAgain))
+      .SetButtonNameCancel(LocalizationExtensions::ToLocalization(LocalizationConstants::ContinuePlaying))
+      .SetCallbackConfirm(ENGINE_ACTION(&SkillsService::ResetGaveConfirm));
+}
+
+void SkillsService::ResetGaveConfirm() {
+  if (_stateMachine) _stateMachine->Enter<States::ResetGameState>();
 }
 
 void SkillsService::Reset() {

@@ -6,9 +6,11 @@
 
 #include "engine/core/action.h"
 #include "framework/services/service_base.h"
+#include "framework/state_machine/i_state_machine_service.h"
 #include "game/progress/progress_data.h"
 #include "game/services/skills/i_skills_service.h"
 #include "game/static_data/i_static_data_service.h"
+#include "game/ui/i_ui_service.h"
 #include "persistence/save_load/i_save_load_service.h"
 #include "persistence/save_load/i_saved_progress.h"
 
@@ -16,6 +18,9 @@ namespace App::Scripts::Services::Skills {
 
 // Builds the skills in Init: from the saved levels, in their order, or on a first start
 // from the whole catalogue in id order at level 0. Writes the levels back at every save.
+//
+// Buying the reset skill asks whether to start again from zero; only a confirmation
+// resets. Either way the purchase stands.
 //
 // A saved skill that cannot be built (its id is not in the catalogue, or its record's
 // class is not the one its SkillType names) is reported and left out of the shop, but
@@ -49,10 +54,14 @@ class SkillsService final : public Kivo::Services::ServiceBase,
   void Calculate();
   template <class TSkill>
   double SumOf() const;
+  void TryResetGame();
+  void ResetGaveConfirm();
 
   StaticData::SettingsRecord<StaticData::SkillsSettings> _settings;
   std::shared_ptr<StaticData::IStaticDataService> _staticData;
   std::shared_ptr<Kivo::Services::SaveLoad::ISaveLoadService<Progress::ProgressData>> _saveLoad;
+  std::shared_ptr<UI::IUIService> _ui;
+  std::shared_ptr<Kivo::Services::StateMachine::IStateMachineService> _stateMachine;
   std::vector<std::shared_ptr<ISkill>> _skills;
   // Saved levels of skills that could not be built, written back unchanged.
   std::vector<Progress::SkillData> _unbuiltSkills;

@@ -1,26 +1,28 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "device/localization/localization_extensions.h"
+#include "device/localization/localization_service.h"
 #include "engine/backends/backends.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/bootstrap/scene_behaviour_base.h"
 #include "framework/coroutine_runner/coroutine_runner_service.h"
-#include "framework/factory/factory_service.h"
 #include "framework/scene_loader/scene_loader_service.h"
 #include "framework/services/service_lookup.h"
-#include "framework/state_machine/state_machine_service.h"
 #include "game/services/spawner/i_spawner_service.h"
 #include "game/states/game_state.h"
 #include "game/states/load_state.h"
 #include "game/states/menu_state.h"
 #include "game/states/reset_game_state.h"
-#include "game/ui/ui_service.h"
+#include "game/ui/windows/confirmation_window.h"
+#include "persistence/preferences/preferences_service.h"
 #include "tests/game/services/support/game_services_fixture.h"
 
 namespace App::Testing {
@@ -64,7 +66,7 @@ ENGINE_COMPONENT(RecordingSpawnerBehaviour)
 class GameStatesTest : public GameServicesFixture {
  protected:
   GameStatesTest() {
-    for (const char* folder : {"Kivo", "Services", "Prefabs", "Sprites", "Sounds"}) CopyProjectResources(folder);
+    for (const char* folder : {"Kivo", "Services", "Prefabs", "Sprites", "Sounds", "Translations"}) CopyProjectResources(folder);
     WriteResource("KivoSettings.json", R"({"Debug": false})");
     WriteResource(
         "Services/WindowStaticData/GameHUD.json",
@@ -85,13 +87,14 @@ class GameStatesTest : public GameServicesFixture {
     Engine::DontDestroyOnLoad(*host);
     Register<Kivo::Services::CoroutineRunner::ICoroutineRunnerService>(
         std::make_shared<Kivo::Services::CoroutineRunner::CoroutineRunnerService>(host->GetTransform()));
-    Register<Kivo::Services::Factory::IFactoryService>(std::make_shared<Kivo::Services::Factory::FactoryService>());
+    Register<Kivo::Services::Preferences::IPreferencesService>(
+        std::make_shared<Kivo::Services::Preferences::PreferencesService>());
+    Register<Kivo::Services::Localization::ILocalizationService>(
+        std::make_shared<Kivo::Services::Localization::LocalizationService>());
     Register<Kivo::Services::SceneLoader::ISceneLoaderService>(
         std::make_shared<Kivo::Services::SceneLoader::SceneLoaderService>());
-    stateMachine =
-        Register<IStateMachineService>(std::make_shared<Kivo::Services::StateMachine::StateMachineService>());
-    Register<Scripts::Services::UI::IUIService>(std::make_shared<Scripts::Services::UI::UIService>());
     StartServices(std::move(stored));
+    stateMachine = &StateMachine();
     stateMachine->AddState(typeid(LoadState), std::make_shared<LoadState>());
     stateMachine->AddState(typeid(MenuState), std::make_shared<MenuState>());
     stateMachine->AddState(typeid(GameState), std::make_shared<GameState>());
@@ -110,12 +113,32 @@ class GameStatesTest : public GameServicesFixture {
     }
     return nullptr;
   }
+  // The reset skill, bought as the shop buys it.
+  Scripts::Services::Skills::ISkill& BuyResetSkill() {
+    const auto& skills = Skills().Skills();
+    const auto reset = std::find_if(skills.begin(), skills.end(),
+                                    [](const auto& skill) { return skill->SkillId() == SkillId::Skill20; });
+    EXPECT_NE(reset, skills.end());
+    EXPECT_TRUE(Currency().SubBomb((*reset)->GetPrice()));
+    (*reset)->AddLevel();
+    return **reset;
+  }
+  Scripts::UI::ConfirmationWindow* Confirmation() {
+    auto* canvas = Find("UICanvas");
+    auto* window = canvas != nullptr ? canvas->GetTransform().Find("ConfirmationWindow") : nullptr;
+    return window != nullptr ? window->GetGameObject().GetComponent<Scripts::UI::ConfirmationWindow>() : nullptr;
+  }
+  std::string TextAt(std::string_view path) {
+    auto* found = Find("UICanvas")->GetTransform().Find(path);
+    auto* text = found != nullptr ? found->GetGameObject().GetComponent<Engine::Text>() : nullptr;
+    return text != nullptr ? text->GetText() : "<none>";
+  }
   bool CurtainShown() {
     auto* curtain = Curtain();
     return curtain != nullptr && curtain->IsActiveSelf();
   }
 
-  std::shared_ptr<IStateMachineService> stateMachine;
+  IStateMachineService* stateMachine = nullptr;
 };
 
 TEST_F(GameStatesTest, TheStartLoadsTheGameSceneBehindTheCurtainThenSpawnsOpensTheHUDAndLiftsTheCurtain) {
@@ -150,6 +173,59 @@ TEST_F(GameStatesTest, AResetWipesBalanceAndLevelsKeepsPlayTimeStoresThatThenRel
   App().Advance(2);
   EXPECT_THAT(g_spawnerCalls, ElementsAre("Destroy", "SpawnPlayer", "StartSpawnEnemy"));
   EXPECT_EQ(Currency().Bomb(), 0);
+  EXPECT_FALSE(CurtainShown());
+}
+
+TEST_F(GameStatesTest, BuyingTheResetSkillAsksFirstAndCancellingKeepsThePurchase) {
+  ProgressData stored;
+  stored.Bomb = 1e6;
+  StartGame(stored);
+  App().Advance(2);
+  const double price = 100000;  // the shipped catalogue's price at level 0
+  Scripts::Services::Skills::ISkill& reset = BuyResetSkill();
+  ASSERT_NE(Confirmation(), nullptr);
+  // The texts are the translations of their keys in the device's language.
+  const struct {
+    const char* path;
+    const char* key;
+  } texts[] = {
+      {"ConfirmationWindow/Panel/Description", "Skill20Confirmation"},
+      {"ConfirmationWindow/Panel/Confirm/Caption", "PlayAgain"},
+      {"ConfirmationWindow/Panel/Cancel/Caption", "ContinuePlaying"},
+  };
+  for (const auto& text : texts) {
+    const std::string translation = Kivo::Extensions::LocalizationExtensions::ToLocalization(text.key);
+    EXPECT_NE(translation, std::string("'") + text.key + "'");
+    EXPECT_EQ(TextAt(text.path), translation) << text.key;
+  }
+
+  Confirmation()->Cancel();
+  App().RunFrames(2);
+  EXPECT_EQ(Confirmation(), nullptr);
+  EXPECT_EQ(Currency().Bomb(), 1e6 - price);
+  EXPECT_EQ(reset.Level(), 1);
+  EXPECT_DOUBLE_EQ(reset.GetPrice(), 1.3 * price);
+  EXPECT_THAT(Progress().Saves, testing::IsEmpty());
+  EXPECT_THAT(g_spawnerCalls, ElementsAre("SpawnPlayer", "StartSpawnEnemy"));
+}
+
+TEST_F(GameStatesTest, ConfirmingTheResetStartsTheGameOverFromZero) {
+  ProgressData stored;
+  stored.Bomb = 1e6;
+  stored.PlayTimeSec = 42;
+  StartGame(stored);
+  App().Advance(2);
+  BuyResetSkill();
+  ASSERT_NE(Confirmation(), nullptr);
+  Confirmation()->Confirm();
+  EXPECT_THAT(Progress().Saves, ElementsAre(SaveType::Manual));
+  EXPECT_EQ(Progress().Stored.Bomb, 0);
+  EXPECT_EQ(Progress().Stored.PlayTimeSec, 42);
+  for (const auto& skill : Progress().Stored.Skills) EXPECT_EQ(skill.Level, 0) << Engine::ToString(skill.SkillId);
+  App().Advance(2);
+  EXPECT_THAT(g_spawnerCalls,
+              ElementsAre("SpawnPlayer", "StartSpawnEnemy", "Destroy", "SpawnPlayer", "StartSpawnEnemy"));
+  EXPECT_EQ(Confirmation(), nullptr);
   EXPECT_FALSE(CurtainShown());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The game's UI over a headless application with the UI's event system: the factory,
-// the static data and the UI service in a project scope over the project's own
-// resources, a scene "Level" set up for windows, and taps on the screen.
+// the translations, the static data and the UI service in a project scope over the
+// project's own resources, a scene "Level" set up for windows, and taps on the screen.
 //
 //   auto* window = ui->CreateWindow(Data::WindowId::Info);
 //   Tap("InfoWindow/Panel/Ok");
@@ -11,13 +11,16 @@
 #include <string>
 #include <string_view>
 
+#include "device/localization/localization_service.h"
 #include "engine/backends/backends.h"
 #include "engine/input/input.h"
+#include "engine/os/system_language.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/factory/factory_service.h"
 #include "game/static_data/static_data_service.h"
 #include "game/ui/ui_service.h"
+#include "persistence/preferences/preferences_service.h"
 #include "tests/device/support/project_scope_fixture.h"
 
 namespace App::Testing {
@@ -26,12 +29,18 @@ class UIFixture : public Kivo::Testing::ProjectScopeFixture {
  protected:
   using IUIService = Scripts::Services::UI::IUIService;
 
-  UIFixture() {
-    for (const char* folder : {"Kivo", "Services", "Prefabs", "Sprites", "Sounds"}) CopyProjectResources(folder);
+  UIFixture() : _systemLanguage(Engine::GetSystemLanguage()) {
+    Engine::SetSystemLanguage(Engine::SystemLanguage::English);
+    for (const char* folder : {"Kivo", "Services", "Prefabs", "Sprites", "Sounds", "Translations"}) {
+      CopyProjectResources(folder);
+    }
     WriteResource("Scenes/Level.json", R"({"$type": "Scene", "objects": [
       {"name": "Main Camera", "tag": "MainCamera", "components": [{"$type": "Camera"}]}]})");
   }
-  ~UIFixture() override { Engine::Input::Reset(); }
+  ~UIFixture() override {
+    Engine::Input::Reset();
+    Engine::SetSystemLanguage(_systemLanguage);
+  }
 
   // `uiSettings` replaces the shipped UISettings when given.
   std::shared_ptr<IUIService> StartUI(const std::string& uiSettings = {}) {
@@ -41,15 +50,23 @@ class UIFixture : public Kivo::Testing::ProjectScopeFixture {
     Engine::Backends::InstallAll(App(), false);
     Engine::SceneManager::LoadScene("Level");
     Register<Kivo::Services::Factory::IFactoryService>(std::make_shared<Kivo::Services::Factory::FactoryService>());
+    Register<Kivo::Services::Localization::ILocalizationService>(
+        std::make_shared<Kivo::Services::Localization::LocalizationService>());
+    Register<Kivo::Services::Preferences::IPreferencesService>(
+        std::make_shared<Kivo::Services::Preferences::PreferencesService>());
     Register<Scripts::Services::StaticData::IStaticDataService>(
         std::make_shared<Scripts::Services::StaticData::StaticDataService>());
     auto ui = Register<IUIService>(std::make_shared<Scripts::Services::UI::UIService>());
+    RegisterServices();
     SetUpProject();
     ui->UISceneSetup();
     App().RunFrame();
     Captured().Clear();
     return ui;
   }
+
+  // Where a test registers the further services its windows use, before the set-up.
+  virtual void RegisterServices() {}
 
   // The object at `path` from a root of the loaded scenes ("UICanvas/InfoWindow/Panel").
   Engine::GameObject* Find(std::string_view path) {
@@ -80,6 +97,9 @@ class UIFixture : public Kivo::Testing::ProjectScopeFixture {
     Engine::Input::ReleasePointer();
     App().RunFrame();
   }
+
+ private:
+  Engine::SystemLanguage _systemLanguage;
 };
 
 }  // namespace App::Testing

@@ -14,9 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/factory/factory_service.h"
+#include "framework/state_machine/state_machine_service.h"
 #include "game/services/currency/currency_service.h"
 #include "game/services/skills/skills_service.h"
 #include "game/static_data/static_data_service.h"
+#include "game/ui/ui_service.h"
 #include "tests/device/support/project_scope_fixture.h"
 #include "tests/game/services/support/recording_progress_service.h"
 
@@ -37,9 +40,14 @@ class GameServicesFixture : public Kivo::Testing::ProjectScopeFixture {
         fmt::format(R"({{"Debug": {0}, "BombPerSec": {1}, "BombPerZorbel": {2}}})", debug, bombPerSec, bombPerZorbel));
   }
 
-  // Registers the static data, currency and skills services over `stored` and sets them up.
+  // Registers the state machine, factory, UI, static data, currency and skills services
+  // over `stored` and sets them up, with the services registered before.
   void StartServices(ProgressData stored = {}) {
     Container();  // the services load their settings from the running application
+    _stateMachine = Register<Kivo::Services::StateMachine::IStateMachineService>(
+        std::make_shared<Kivo::Services::StateMachine::StateMachineService>());
+    Register<Kivo::Services::Factory::IFactoryService>(std::make_shared<Kivo::Services::Factory::FactoryService>());
+    Register<Scripts::Services::UI::IUIService>(std::make_shared<Scripts::Services::UI::UIService>());
     _progress = Register<Kivo::Services::SaveLoad::ISaveLoadService<ProgressData>>(
         std::make_shared<RecordingProgressService>(std::move(stored)));
     Register<Scripts::Services::StaticData::IStaticDataService>(
@@ -51,6 +59,7 @@ class GameServicesFixture : public Kivo::Testing::ProjectScopeFixture {
     SetUpProject();
   }
 
+  Kivo::Services::StateMachine::IStateMachineService& StateMachine() { return *_stateMachine; }
   RecordingProgressService& Progress() { return *_progress; }
   Scripts::Services::Currency::CurrencyService& Currency() { return *_currency; }
   Scripts::Services::Skills::SkillsService& Skills() { return *_skills; }
@@ -71,6 +80,7 @@ class GameServicesFixture : public Kivo::Testing::ProjectScopeFixture {
   }
 
  private:
+  std::shared_ptr<Kivo::Services::StateMachine::StateMachineService> _stateMachine;
   std::shared_ptr<RecordingProgressService> _progress;
   std::shared_ptr<Scripts::Services::Currency::CurrencyService> _currency;
   std::shared_ptr<Scripts::Services::Skills::SkillsService> _skills;

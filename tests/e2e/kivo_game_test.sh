@@ -64,7 +64,7 @@ for step in registered injected initiated "add to 'Saved List'" "is ready" destr
   "invoke action 'Remove'" remove.; do
   for service in LoggerService AnalyticsService FirebaseAppService AudioService CoroutineRunnerService \
     EventBusService FactoryService LocalizationService NumbersService PreferencesService QualityService \
-    SaveLoadService SceneLoaderService SocialService StateMachineService VibrationService StaticDataService \
+    SaveLoadService SceneLoaderService SocialService StateMachineService VibrationService WebGLService StaticDataService \
     UIService StatisticsService CurrencyService SkillsService; do
     expected+=("Project service '$service' $step")
   done

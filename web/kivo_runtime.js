@@ -45,7 +45,7 @@
   // One copy to IndexedDB at a time; saves made meanwhile are taken by one more copy.
   let syncing = false;
   let syncAgain = false;
-  Module.kivoSyncStoreFiles = function () {
+  Module.kivoSyncDataFiles = function () {
     if (syncing) {
       syncAgain = true;
       return;
@@ -60,7 +60,7 @@
       }
       if (syncAgain) {
         syncAgain = false;
-        Module.kivoSyncStoreFiles();
+        Module.kivoSyncDataFiles();
       }
     });
   };
@@ -75,7 +75,7 @@
   });
   window.addEventListener("pagehide", function () {
     tellShown(false);
-    Module.kivoSyncStoreFiles();
+    Module.kivoSyncDataFiles();
   });
   window.addEventListener("pageshow", function (event) {
     if (event.persisted) tellShown(true);

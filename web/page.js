@@ -78,6 +78,19 @@
   });
   showSignals();
 
+  // The game colours its lines as for a terminal (24-bit ANSI colours); the browser's
+  // console takes CSS instead.
+  function consoleArguments(text) {
+    const styles = [];
+    const format = String(text)
+      .replace(/%/g, "%%")
+      .replace(/\x1b\[(?:38;2;(\d+);(\d+);(\d+)|0)m/g, function (match, red, green, blue) {
+        styles.push(red === undefined ? "" : "color: rgb(" + red + ", " + green + ", " + blue + ")");
+        return "%c";
+      });
+    return [format].concat(styles);
+  }
+
   window.Module = {
     canvas: canvas,
     arguments: programArguments(),
@@ -103,10 +116,10 @@
       showMessage("The game stopped.", String(what || "An error ended it; reloading the page starts it again."));
     },
     print: function (text) {
-      console.log(text);
+      console.log.apply(console, consoleArguments(text));
     },
     printErr: function (text) {
-      console.warn(text);
+      console.warn.apply(console, consoleArguments(text));
     },
   };
 

@@ -19,19 +19,32 @@ Engine::Application* App() { return Engine::Application::Current(); }
 
 }  // namespace
 
-QualityService::QualityService()
-    : _settings(Extensions::ResourcesExtensions::LoadSettings<QualitySettings>(_sourceSettings)) {}
+QualityService::QualityService(Platform::RuntimePlatform platform)
+    : _settings(Extensions::ResourcesExtensions::LoadSettings<QualitySettings>(_sourceSettings)),
+      _inBrowser(platform == Platform::RuntimePlatform::WebGLPlayer) {}
 
 void QualityService::Inject() { _preferences = GetService<Preferences::IPreferencesService>(); }
 
 // Without the preferences service (its lookup has said so) the settings' values apply.
 void QualityService::Init() {
   Engine::SleepTimeout::Set(LoadInt(kSleepTimeout, _settings->SleepTimeout));
-  if (App()) App()->SetRunInBackground(_settings->RunInBackground);
-  if (App()) App()->SetTargetFrameRate(LoadInt(kTargetFrameRate, _settings->TargetFrameRate));
+  if (App()) App()->SetRunInBackground(DefaultRunInBackground());
+  if (App()) App()->SetTargetFrameRate(LoadInt(kTargetFrameRate, DefaultTargetFrameRate()));
   const QualityLevel level =
-      _preferences ? _preferences->LoadEnum(KeyOf(kQualityLevel), _settings->QualityLevel) : _settings->QualityLevel;
+      _preferences ? _preferences->LoadEnum(KeyOf(kQualityLevel), DefaultQualityLevel()) : DefaultQualityLevel();
   Engine::QualitySettings::SetQualityLevel(static_cast<int>(level), true);
+}
+
+bool QualityService::DefaultRunInBackground() const {
+  return _inBrowser ? _settings->RunInBackgroundWebGL : _settings->RunInBackground;
+}
+
+std::int32_t QualityService::DefaultTargetFrameRate() const {
+  return _inBrowser ? _settings->TargetFrameRateWebGL : _settings->TargetFrameRate;
+}
+
+QualityLevel QualityService::DefaultQualityLevel() const {
+  return _inBrowser ? _settings->QualityLevelWebGL : _settings->QualityLevel;
 }
 
 std::int32_t QualityService::LoadInt(const char* suffix, std::int32_t defaultValue) {
@@ -55,7 +68,7 @@ void QualityService::SetQualityLevel(QualityLevel qualityLevel, bool applyExpens
   // A negative number is beyond the list as much as one past its end.
   if (index < 0 || index >= Engine::QualitySettings::GetCount()) {
     Error(fmt::format("Quality level '{0}' by index '{1}' not found", Engine::ToString(qualityLevel), index), true);
-    qualityLevel = _settings->QualityLevel;
+    qualityLevel = DefaultQualityLevel();
   }
   const int applied = static_cast<int>(qualityLevel);
   Engine::QualitySettings::SetQualityLevel(applied, applyExpensiveChanges);

@@ -19,7 +19,7 @@ struct QualitySettings final : Engine::DataAsset, IKivoSettings {
   bool RunInBackground = true;
   std::int32_t TargetFrameRate = 120;
   Quality::QualityLevel QualityLevel = QualityLevel::Medium;
-  // The same three for a web build; not read on this platform.
+  // The same three for a browser build, which reads them instead.
   bool RunInBackgroundWebGL = false;
   std::int32_t TargetFrameRateWebGL = 60;
   Quality::QualityLevel QualityLevelWebGL = QualityLevel::VeryLow;

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/console/console.h"
+#include "engine/os/data_files.h"
 #include "engine/prefs/prefs_database.h"
 #include "engine/prefs/private_directory.h"
 #include "engine/prefs/set_aside_store.h"
-#include "engine/prefs/store_files.h"
 
 namespace Engine {
 
@@ -29,11 +29,11 @@ PrefsStore& Store() {
   return *state.Store;
 }
 
-// A save that wrote to the store file tells the platform, which may keep the file's
-// copy elsewhere too.
+// A save that wrote to the store file tells the platform, which may keep a copy of the
+// data folder elsewhere too.
 void SaveStore(bool durable) {
   const bool writes = Store().PendingCount() > 0 || durable;
-  if (Store().Save(durable) && writes && !State().File.empty()) Internal::StoreFilesWritten(State().File);
+  if (Store().Save(durable) && writes && !State().File.empty()) DataFiles::Written(State().File);
 }
 
 const char* const kInMemory = "this run keeps its preferences in memory";
@@ -101,7 +101,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& directory) {
 
 void PlayerPrefs::Close() {
   State().Store.reset();
-  if (!State().File.empty()) Internal::StoreFilesWritten(State().File);
+  if (!State().File.empty()) DataFiles::Written(State().File);
   State().File.clear();
 }
 

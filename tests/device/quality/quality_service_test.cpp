@@ -29,14 +29,15 @@ class QualityServiceTest : public ProjectScopeFixture {
   void SetUp() override { CopyProjectResources("Kivo"); }
 
   // A project whose engine knows `levelCount` quality levels, starting at the first.
-  std::shared_ptr<QualityService> Start(int levelCount = 6) {
+  std::shared_ptr<QualityService> Start(int levelCount = 6,
+                                        Platform::RuntimePlatform platform = Platform::GetRuntimePlatform()) {
     Engine::ApplicationOptions options;
     options.QualityLevels.resize(static_cast<std::size_t>(levelCount));
     options.QualityLevel = 0;
     StartApplication(options);
     Engine::SleepTimeout::Set(Engine::SleepTimeout::kSystemSetting);
     Register<IPreferencesService>(std::make_shared<PreferencesService>());
-    auto quality = Register<IQualityService>(std::make_shared<QualityService>());
+    auto quality = Register<IQualityService>(std::make_shared<QualityService>(platform));
     SetUpProject();
     return quality;
   }
@@ -52,6 +53,27 @@ TEST_F(QualityServiceTest, AFreshInstallationNeverSleepsRunsInTheBackgroundAt120
   EXPECT_EQ(PlayerPrefs::GetInt("QualitySettings_TargetFrameRate", 0), 120);
   EXPECT_EQ(PlayerPrefs::GetString("QualitySettings_QualityLevel", ""), "Medium");
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), IsEmpty());
+}
+
+TEST_F(QualityServiceTest, ABrowserBuildStartsFromTheWebGLValuesAndFallsBackToItsOwnLevel) {
+  WriteResource("Kivo/QualitySettings.json", R"({"RunInBackgroundWebGL": false, "TargetFrameRateWebGL": 30,
+                                                  "QualityLevelWebGL": "Low"})");
+  auto quality = Start(4, Platform::RuntimePlatform::WebGLPlayer);
+  EXPECT_FALSE(App().GetRunInBackground());
+  EXPECT_EQ(App().GetTargetFrameRate(), 30);
+  EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("QualitySettings_TargetFrameRate", 0), 30);
+  EXPECT_EQ(PlayerPrefs::GetString("QualitySettings_QualityLevel", ""), "Low");
+
+  quality->SetQualityLevel(QualityLevel::Ultra, true);
+  EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 1);
+  EXPECT_EQ(PlayerPrefs::GetString("QualitySettings_QualityLevel", ""), "Low");
+
+  // What was stored wins in a browser too.
+  quality->SetTargetFrameRate(50);
+  Restart();
+  Start(4, Platform::RuntimePlatform::WebGLPlayer);
+  EXPECT_EQ(App().GetTargetFrameRate(), 50);
 }
 
 TEST_F(QualityServiceTest, ALevelBeyondTheEnginesListFallsBackToTheSettingsLevel) {

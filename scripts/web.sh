@@ -51,9 +51,10 @@ EOF
 fi
 
 # Emscripten, the host tools the libraries' builds use (dpkg-source unpacks, tclsh makes
-# SQLite's single source file), the header-only libraries and the font.
+# SQLite's single source file), the header-only libraries, the font, and a browser to
+# play in (scripts/test-web.sh drives it headless).
 packages=(emscripten build-essential dpkg-dev tcl cmake ninja-build python3
-  nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev fonts-dejavu-core)
+  nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev fonts-dejavu-core chromium)
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -86,7 +87,7 @@ mkdir -p "$staging/fonts"
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$staging/fonts/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$staging/fonts/DejaVuSans.copyright"
 (cd "$staging" && python3 /usr/share/emscripten/tools/file_packager.py kivo-data.data \
-  --preload resources@/resources fonts@/fonts --js-output=kivo-data.js --no-node >/dev/null)
+  --preload resources@/resources fonts@/fonts --js-output=kivo-data.js --no-node >/dev/null 2>&1)
 cp "$staging/kivo-data.data" "$staging/kivo-data.js" "$out/"
 cp "$tree/kivo-game.js" "$tree/kivo-game.wasm" "$out/"
 cp web/index.html web/page.js web/page.css "$out/"

@@ -49,8 +49,9 @@
     return args;
   }
 
-  // What the game last told the page, shown in the corner and kept for the page's scripts.
-  const state = { ready: false, playing: false, saves: 0 };
+  // What the game last told the page, shown in the corner and kept for the page's scripts
+  // (and its tests): the program runs, the game is ready, it is played, saves copied.
+  const state = { running: false, ready: false, playing: false, saves: 0 };
   window.kivoPage = state;
   function showSignals() {
     signals.replaceChildren();
@@ -110,6 +111,8 @@
       function () {
         loading.hidden = true;
         canvas.focus();
+        state.running = true;
+        window.dispatchEvent(new CustomEvent("kivo:running"));
       },
     ],
     onAbort: function (what) {

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the browser version (scripts/web.sh) and checks it: the number texts of the
+# browser's standard library against the desktop's, then the page in headless Chromium
+# on a loopback server (the game starts, plays on a fixed budget of virtual time, shows
+# HUD, character and shop, signals its page, and keeps its progress across visits).
+# Usage: [JOBS=N] scripts/test-web.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/web.sh
+
+export NODE_PATH=/usr/share/nodejs
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+table=tests/web/charconv_table.cpp
+g++ -std=c++20 -O1 -Wall -Wextra -Werror -o "$work/desktop-table" "$table"
+em++ -std=c++20 -O1 -Wall -Wextra -Werror -isystem cmake/web/include -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 \
+  -o "$work/browser-table.js" "$table"
+"$work/desktop-table" > "$work/desktop.txt"
+node "$work/browser-table.js" > "$work/browser.txt"
+if ! diff -u "$work/desktop.txt" "$work/browser.txt"; then
+  echo "FAIL the browser build writes or reads numbers unlike the desktop" >&2
+  exit 1
+fi
+echo "ok   number texts: $(wc -l < "$work/desktop.txt") cases as on the desktop"
+
+python3 tests/web/page_test.py build-web

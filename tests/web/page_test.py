@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""The browser build in headless Chromium: the page starts the game, which plays for a fixed
+budget of virtual time; its screenshot shows the game (HUD, character, shop), the page got
+the game-ready signal, and the progress saved before a reload is there after it.
+
+Usage: tests/web/page_test.py BUILD_DIR   (the folder scripts/web.sh wrote)
+"""
+import base64
+import json
+import os
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from devtools_pipe import Chromium, DevToolsError  # noqa: E402
+from png_image import PngImage  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SERVER = os.path.join(HERE, "..", "..", "web", "serve.py")
+# The page at a phone's portrait size.
+WIDTH, HEIGHT = 450, 800
+# Game time of the first visit: past the first automatic save (every 30 seconds).
+FIRST_VISIT_MS = 34000
+SECOND_VISIT_MS = 4000
+# Game time given to a hidden page to copy its save.
+HIDDEN_MS = 1000
+# Real time allowed for a start (download, compile) and for a budget to be played.
+START_SECONDS = 180
+PLAY_SECONDS = 600
+STORE_FOLDER = "/data/kivo-game"
+PROGRESS_KEY = "ProgressData"
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def serve(build_dir):
+    server = subprocess.Popen([sys.executable, SERVER, build_dir, "0"], stdout=subprocess.PIPE, text=True)
+    address = server.stdout.readline().strip()
+    if not address.startswith("http://127.0.0.1:"):
+        server.kill()
+        raise SystemExit(f"the server printed no loopback address: '{address}'")
+    return server, address
+
+
+def open_page(browser):
+    page = browser.new_page()
+    page.call("Page.enable")
+    page.call("Runtime.enable")
+    page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=False)
+    # The player looks at the page: it keeps the focus (the game stands still without it).
+    page.call("Emulation.setFocusEmulationEnabled", enabled=True)
+    return page
+
+
+def visit(page, address, budget_ms):
+    """Opens the page, waits for the program to run, then lets the page play `budget_ms`
+    of virtual time."""
+    page.call("Page.navigate", url=address)
+    page.wait_for("Page.domContentEventFired", timeout=START_SECONDS)
+    page.evaluate("""new Promise(function (resolve) {
+        if (window.kivoPage.running) resolve();
+        window.addEventListener("kivo:running", resolve, {once: true});
+    })""", timeout=START_SECONDS, await_promise=True)
+    # From here on the page's clock moves only as the budget allows, frame by frame as
+    # fast as the machine goes, so the game has played the same time on every machine.
+    page.call("Emulation.setVirtualTimePolicy", policy="pauseIfNetworkFetchesPending", budget=budget_ms)
+    page.wait_for("Emulation.virtualTimeBudgetExpired", timeout=PLAY_SECONDS)
+
+
+def page_state(page):
+    return page.evaluate("""({
+        state: window.kivoPage,
+        signals: Array.from(document.querySelectorAll("#signals li"), function (item) { return item.textContent; }),
+        message: document.getElementById("message").hidden ? "" : document.getElementById("message").textContent,
+    })""")
+
+
+def stored_progress(page, scratch):
+    """The progress record in the page's preferences store (copied out of its files)."""
+    files = page.evaluate(f"""(function () {{
+        const folder = "{STORE_FOLDER}";
+        const found = {{}};
+        for (const name of FS.readdir(folder)) {{
+            if (!name.startsWith("prefs.sqlite3")) continue;
+            const bytes = FS.readFile(folder + "/" + name);
+            let text = "";
+            for (let i = 0; i < bytes.length; i += 0x8000) {{
+                text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+            }}
+            found[name] = btoa(text);
+        }}
+        return found;
+    }})()""")
+    if "prefs.sqlite3" not in files:
+        return None
+    copy = tempfile.mkdtemp(dir=scratch)
+    for name, data in files.items():
+        with open(os.path.join(copy, name), "wb") as out:
+            out.write(base64.b64decode(data))
+    with sqlite3.connect(os.path.join(copy, "prefs.sqlite3")) as store:
+        row = store.execute("SELECT value FROM prefs WHERE key = ?", (PROGRESS_KEY,)).fetchone()
+    return json.loads(row[0]) if row else None
+
+
+def share(pixels, test):
+    return sum(1 for pixel in pixels if test(*pixel)) / max(1, len(pixels))
+
+
+def check_screenshot(png, saved_to):
+    image = PngImage(png)
+    with open(saved_to, "wb") as out:
+        out.write(png)
+    check((image.width, image.height) == (WIDTH, HEIGHT), f"the screenshot is {WIDTH}x{HEIGHT}")
+    everything = image.region(0, 0, 1, 1)
+    colours = len(set(everything))
+    check(colours > 1000, f"the page shows a picture, not a blank canvas ({colours} colours)")
+
+    # The regions are fractions of the portrait page, which the game fills.
+    sky = image.region(0.0, 0.12, 1.0, 0.30)
+    check(share(sky, lambda r, g, b: b > r + 20) > 0.5, "a sky behind the game")
+    hud = image.region(0.3, 0.03, 0.75, 0.09)
+    check(share(hud, lambda r, g, b: r < 100 and b > r + 30 and b < 170) > 0.3
+          and share(hud, lambda r, g, b: r > 220 and g > 220 and b > 220) > 0.01,
+          "the HUD's balance: light digits on its dark blue panel")
+    character = image.region(0.0, 0.40, 0.3, 0.56)
+    check(share(character, lambda r, g, b: r > 170 and g < 90 and b < 90) > 0.01, "the character's red shirt")
+    check(share(character, lambda r, g, b: r > 200 and g > 160 and b < 80) > 0.005, "the character's yellow helmet")
+    shop = image.region(0.0, 0.66, 1.0, 0.98)
+    # Its rows are dark, or blue once the player can afford them.
+    check(share(shop, lambda r, g, b: b > r + 15 or r + g + b < 150) > 0.8, "the shop's panel and rows")
+    check(share(shop, lambda r, g, b: r > 220 and g > 220 and b > 220) > 0.01, "the shop's item names")
+    check(share(shop, lambda r, g, b: r > 200 and g > 160 and b < 110) > 0.002, "the shop's prices")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    build_dir = sys.argv[1]
+    scratch = tempfile.mkdtemp(prefix="kivo-web-test-")
+    server, address = serve(build_dir)
+    try:
+        with Chromium(os.path.join(scratch, "profile"), window=(WIDTH, HEIGHT)) as browser:
+            run_visits(browser, address, scratch)
+    except DevToolsError as error:
+        failures.append(str(error))
+        print(f"FAIL {error}", flush=True)
+    finally:
+        server.terminate()
+        server.wait()
+    if failures:
+        print(f"page test: {len(failures)} failed; the browser's console is in {scratch}/console.log")
+        return 1
+    shutil.rmtree(scratch, ignore_errors=True)
+    print("page test: ok")
+    return 0
+
+
+def run_visits(browser, address, scratch):
+    page = open_page(browser)
+    try:
+        visit(page, address, FIRST_VISIT_MS)
+        first = page_state(page)
+        check(first["message"] == "", f"the page shows no error message ('{first['message']}')")
+        check(first["state"]["ready"], "the page got the game-ready event")
+        check(first["state"]["playing"], "the page got the gameplay-started event")
+        check(first["signals"] == ["Ready", "Playing"], f"the page shows the signals ({first['signals']})")
+        check(first["state"]["saves"] >= 1, "the saves were copied to IndexedDB")
+        shot = page.call("Page.captureScreenshot", format="png")
+        check_screenshot(base64.b64decode(shot["data"]), os.path.join(scratch, "first-visit.png"))
+        saved = stored_progress(page, scratch)
+        check(saved is not None and saved.get("PlayTimeSec", 0) >= 30,
+              f"the automatic save stored the play time ({saved})")
+
+        # The player turns to another tab: the game stops, saves, and the page copies
+        # the store to IndexedDB.
+        saves = first["state"]["saves"]
+        page.evaluate("""Object.defineProperty(document, "visibilityState", {configurable: true, get: function () {
+            return "hidden";
+        }});
+        document.dispatchEvent(new Event("visibilitychange"));""")
+        page.call("Emulation.setVirtualTimePolicy", policy="pauseIfNetworkFetchesPending", budget=HIDDEN_MS)
+        page.wait_for("Emulation.virtualTimeBudgetExpired", timeout=PLAY_SECONDS)
+        hidden = page_state(page)
+        check(not hidden["state"]["playing"] and hidden["signals"] == ["Ready", "Paused"],
+              f"the page got the gameplay-stopped event ({hidden['signals']})")
+        check(hidden["state"]["saves"] > saves, "the save on hiding was copied to IndexedDB")
+        before = stored_progress(page, scratch)
+        check(saved is not None and before is not None and before.get("PlayTimeSec", 0) > saved["PlayTimeSec"],
+              f"hiding the page stored the play time since the automatic save ({before})")
+    finally:
+        report_console(page, scratch, "first visit")
+    # Loaded again in a new tab of the same profile: in headless Chromium a reload after
+    # virtual time was in force gets the new page's animation frames only now and then.
+    page.call("Page.close")
+
+    page = open_page(browser)
+    try:
+        visit(page, address, SECOND_VISIT_MS)
+        after = stored_progress(page, scratch)
+        check(before is not None and after is not None
+              and after.get("PlayTimeSec", 0) >= before.get("PlayTimeSec", 0),
+              f"the progress stored before the page went is there when it comes again ({before} -> {after})")
+        second = page_state(page)
+        check(second["state"]["ready"], "the page opened again got the game-ready event")
+    finally:
+        report_console(page, scratch, "second visit")
+
+
+def report_console(page, scratch, visit_name):
+    with open(os.path.join(scratch, "console.log"), "a") as log:
+        log.write(f"--- {visit_name}\n")
+        for event in page.events("Runtime.consoleAPICalled"):
+            texts = [str(argument.get("value", argument.get("description", ""))) for argument in event["args"]]
+            log.write(f"{event['type']}: {' '.join(texts)}\n")
+        for event in page.events("Runtime.exceptionThrown"):
+            details = event["exceptionDetails"]
+            text = details.get("exception", {}).get("description") or details.get("text")
+            log.write(f"exception: {text}\n")
+            failures.append(f"the page threw: {text.splitlines()[0]}")
+            print(f"FAIL the page threw: {text}", flush=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

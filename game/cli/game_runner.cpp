@@ -15,6 +15,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
+#include "framework/developer_overlay/developer_overlay.h"
 #include "platform/stand_ins.h"
 
 namespace App::Cli {
@@ -101,6 +102,8 @@ int RunGame(const LaunchOptions& options) {
   // Without a window nobody is there to close a full-screen ad.
   Platform::InstallStandIns(application, {.AutoCloseAds = !hasWindow});
   application.AddModule(std::make_shared<RunLimit>(application, options));
+
+  Kivo::Developer::DeveloperOverlay::Create(options.Overlay);
 
   const std::string scene = options.Scene.empty() ? engine.FirstScene : options.Scene;
   if (!Engine::SceneManager::LoadScene(scene)) {

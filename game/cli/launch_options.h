@@ -19,6 +19,8 @@ struct LaunchOptions {
   std::string Culture;
   std::filesystem::path Screenshot;
   std::optional<std::int32_t> Seed;
+  // The developer overlay is shown from the start (F3 toggles it either way).
+  bool Overlay = false;
 };
 
 // Whether there is a display to open a window on.

@@ -4,6 +4,8 @@
 // must realize it; so does a row whose service is not built yet.
 
 #include "ads_analytics/analytics/analytics_service.h"
+#include "ads_analytics/country_checker/country_checker_service.h"
+#include "ads_analytics/firebase_app/firebase_app_service.h"
 #include "framework/bootstrap/project_behaviour_base.h"
 
 namespace Kivo::Bootstrap {
@@ -14,9 +16,15 @@ void ProjectBehaviourBase::RegisterAnalyticsService() {
   RegisterService<Analytics::IAnalyticsService>(std::make_shared<Analytics::AnalyticsService>());
 }
 
-void ProjectBehaviourBase::RegisterFirebaseAppService() { RealizationError("FirebaseApp"); }
-void ProjectBehaviourBase::RegisterCountryCheckerService() { RealizationError("CountryChecker"); }
 void ProjectBehaviourBase::RegisterMediationService() { RealizationError("Mediation"); }
 void ProjectBehaviourBase::RegisterFirebaseRemoteConfigService() { RealizationError("FirebaseRemoteConfig"); }
+
+void ProjectBehaviourBase::RegisterFirebaseAppService() {
+  RegisterService<FirebaseApp::IFirebaseAppService>(std::make_shared<FirebaseApp::FirebaseAppService>());
+}
+
+void ProjectBehaviourBase::RegisterCountryCheckerService() {
+  RegisterService<CountryChecker::ICountryCheckerService>(std::make_shared<CountryChecker::CountryCheckerService>());
+}
 
 }  // namespace Kivo::Bootstrap

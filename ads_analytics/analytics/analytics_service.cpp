@@ -1,5 +1,8 @@
 #include "ads_analytics/analytics/analytics_service.h"
 
+#include "ads_analytics/providers/app_metrica_provider.h"
+#include "ads_analytics/providers/firebase_analytics_provider.h"
+#include "ads_analytics/providers/tenjin_provider.h"
 #include "framework/resources/resources_extensions.h"
 #include "persistence/serialization/json_extensions.h"
 
@@ -15,12 +18,35 @@ void AnalyticsService::Inject() {
   _preferences = GetService<Preferences::IPreferencesService>();
 }
 
+namespace {
+
+template <class TProvider>
+std::unique_ptr<IAnalyticsProvider> CreateIfRegistered(const IAnalyticsProviderSettings& provider,
+                                                       IEventProviders& events, const AnalyticsSettings& settings) {
+  return provider.GetRegister() ? std::make_unique<TProvider>(events, settings) : nullptr;
+}
+
+}  // namespace
+
 void AnalyticsService::Init() {
+  _appMetricaProvider = CreateIfRegistered<AppMetricaProvider>(_settings->AppMetricaSettings, *this, *_settings);
+  _firebaseAnalyticsProvider =
+      CreateIfRegistered<FirebaseAnalyticsProvider>(_settings->FirebaseAnalyticsSettings, *this, *_settings);
+  _tenjinProvider = CreateIfRegistered<TenjinProvider>(_settings->TenjinSettings, *this, *_settings);
   if (_eventBus) _eventBus->Subscribe<PurchaseRevenueData>(ENGINE_ACTION(&AnalyticsService::OnPurchaseRevenue));
+}
+
+void AnalyticsService::Pause(bool isPause) {
+  for (auto* provider : Providers()) {
+    if (provider) provider->Pause(isPause);
+  }
 }
 
 void AnalyticsService::Destroy() {
   if (_eventBus) _eventBus->Unsubscribe<PurchaseRevenueData>(ENGINE_ACTION(&AnalyticsService::OnPurchaseRevenue));
+  for (auto* provider : Providers()) {
+    if (provider) provider->Destroy();
+  }
 }
 
 void AnalyticsService::SendEvent(std::string_view name) { SendNamedEvent(std::string(name)); }

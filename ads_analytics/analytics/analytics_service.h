@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "ads_analytics/analytics/analytics_settings.h"
+#include "ads_analytics/analytics/i_analytics_provider.h"
 #include "ads_analytics/analytics/i_analytics_service.h"
 #include "ads_analytics/analytics/i_event_providers.h"
 #include "framework/event_bus/i_event_bus_service.h"
@@ -22,6 +24,7 @@ class AnalyticsService final : public ServiceBase, public IAnalyticsService, pub
   AnalyticsService();
 
   void Inject() override;
+  void Pause(bool isPause) override;
   void Destroy() override;
 
   using IAnalyticsService::SendEvent;
@@ -44,6 +47,9 @@ class AnalyticsService final : public ServiceBase, public IAnalyticsService, pub
   void SendOnce(const std::string& name, std::string_view prefsKey, const std::function<bool()>& send);
   bool IsNameValid(const std::string& name);
   void OnPurchaseRevenue(const PurchaseRevenueData& data);
+  std::array<IAnalyticsProvider*, 3> Providers() const {
+    return {_appMetricaProvider.get(), _firebaseAnalyticsProvider.get(), _tenjinProvider.get()};
+  }
 
   const std::string _sourceSettings = "Kivo/AnalyticsSettings";
   const std::shared_ptr<const AnalyticsSettings> _settings;
@@ -52,6 +58,10 @@ class AnalyticsService final : public ServiceBase, public IAnalyticsService, pub
   Engine::Event<const PurchaseRevenueData&> _onSendPurchaseRevenue;
   std::shared_ptr<EventBus::IEventBusService> _eventBus;
   std::shared_ptr<Preferences::IPreferencesService> _preferences;
+  // Those whose Register flag is set, created in Init in this order.
+  std::unique_ptr<IAnalyticsProvider> _appMetricaProvider;
+  std::unique_ptr<IAnalyticsProvider> _firebaseAnalyticsProvider;
+  std::unique_ptr<IAnalyticsProvider> _tenjinProvider;
 };
 
 }  // namespace Kivo::Services::Analytics

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ namespace Kivo::Testing {
 namespace {
 
 using Engine::LogChannel;
+using Services::Analytics::AnalyticsProviderSettings;
 using Services::Analytics::AnalyticsService;
 using Services::Analytics::AnalyticsSettings;
 using Services::Analytics::FirebaseAnalyticsProviderSettings;
@@ -146,12 +148,24 @@ TEST_F(AnalyticsServiceTest, AProviderReceivesOnlyWhatItsFlagsAskForUntilItIsDes
   EXPECT_EQ(provider->Received.size(), 1u);
 }
 
-TEST_F(AnalyticsServiceTest, TheShippedSettingsHoldEveryFieldWithItsDefault) {
+// The game turns every provider on for its events and ad revenue, with the key of the
+// local app-metrics SDK; everything else keeps its default.
+TEST_F(AnalyticsServiceTest, TheShippedSettingsHoldEveryFieldWithItsDefaultButTheProviders) {
   CopyProjectResources("Kivo");
   StartApplication();
   const auto shipped = Engine::Resources::Load<AnalyticsSettings>("Kivo/AnalyticsSettings");
   ASSERT_NE(shipped, nullptr);
-  EXPECT_EQ(Extensions::JsonExtensions::ToJson(*shipped), Extensions::JsonExtensions::ToJson(AnalyticsSettings{}));
+  AnalyticsSettings expected;
+  expected.AppMetricaSettings.ApiKey = "00000000-0000-4000-8000-000000000000";
+  for (auto* record : std::initializer_list<AnalyticsProviderSettings*>{
+           &expected.AppMetricaSettings, &expected.FirebaseAnalyticsSettings, &expected.TenjinSettings}) {
+    record->Register = true;
+    record->CustomEvents = true;
+  }
+  expected.AppMetricaSettings.AdRevenue = true;
+  expected.FirebaseAnalyticsSettings.AdRevenue = true;
+  expected.TenjinSettings.AdRevenue = true;
+  EXPECT_EQ(Extensions::JsonExtensions::ToJson(*shipped), Extensions::JsonExtensions::ToJson(expected));
   EXPECT_THAT(Captured().Lines(), IsEmpty());
 }
 

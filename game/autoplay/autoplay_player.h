@@ -1,0 +1,42 @@
+#pragma once
+
+// Plays the game as a patient player would: taps the play area whenever the character is
+// ready to throw, and buys the cheapest upgrade that the balance covers through its shop
+// item, never the reset. An engine module, so that its press is there before the frame's
+// components look at the pointer; the pointer goes up again in the next frame and stays
+// at the tap point. While a full-screen cover (an ad) is up it leaves everything alone.
+//
+//   application.AddModule(std::make_shared<App::Scripts::Autoplay::AutoplayPlayer>());
+
+#include <vector>
+
+#include "engine/core/engine_module.h"
+#include "engine/core/ref.h"
+#include "engine/math/math_types.h"
+#include "game/hud/game_hud.h"
+#include "game/player/player_controller.h"
+#include "game/shop/shop_item.h"
+
+namespace App::Scripts::Autoplay {
+
+class AutoplayPlayer final : public Engine::IEngineModule {
+ public:
+  // Where it taps, as a fraction of the screen: above the shop, beside the balance.
+  static constexpr Engine::Vector2 kTapPoint{0.5f, 0.75f};
+
+  void BeginFrame() override;
+
+ private:
+  void TapWhenReady();
+  void BuyCheapest();
+  Player::PlayerController* Player();
+  // The shop's items, found again whenever the HUD has gone.
+  const std::vector<Engine::Ref<Shop::ShopItem>>& ShopItems();
+
+  Engine::Ref<Player::PlayerController> _player;
+  Engine::Ref<UI::GameHUD> _hud;
+  std::vector<Engine::Ref<Shop::ShopItem>> _items;
+  bool _pressed = false;
+};
+
+}  // namespace App::Scripts::Autoplay

@@ -1,9 +1,13 @@
 #include "game/autoplay/autoplay_player.h"
 
+#include <fmt/format.h>
+
+#include "engine/console/console.h"
 #include "engine/core/screen_cover.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/instantiate.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
 #include "game/services/skills/reset_game_skill.h"
 
@@ -58,7 +62,14 @@ void AutoplayPlayer::BuyCheapest() {
   }
   // As a player sees it: the item can be clicked while the balance covers its price.
   const auto* group = cheapest != nullptr ? cheapest->GetComponent<Engine::CanvasGroup>() : nullptr;
-  if (group != nullptr && group->IsInteractable()) cheapest->BuyUpgrade();
+  if (group == nullptr || !group->IsInteractable()) return;
+  const auto& skill = *cheapest->GetSkill();
+  const std::int32_t before = skill.Level();
+  cheapest->BuyUpgrade();
+  if (skill.Level() == before) return;
+  Engine::Console::Log(fmt::format("Autoplay bought '{0}' level {1} for {2:g} at {3:.2f} s",
+                                   Engine::ToString(skill.SkillId()), skill.Level(), lowest,
+                                   Engine::Time::GetTimeAsDouble()));
 }
 
 Player::PlayerController* AutoplayPlayer::Player() {

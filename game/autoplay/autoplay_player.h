@@ -5,6 +5,9 @@
 // item, never the reset. An engine module, so that its press is there before the frame's
 // components look at the pointer; the pointer goes up again in the next frame and stays
 // at the tap point. While a full-screen cover (an ad) is up it leaves everything alone.
+// Each purchase is an info line, with the game time it was made at:
+//
+//   Autoplay bought 'Skill3' level 4 for 120 at 35.20 s
 //
 //   application.AddModule(std::make_shared<App::Scripts::Autoplay::AutoplayPlayer>());
 

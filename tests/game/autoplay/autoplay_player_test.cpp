@@ -67,6 +67,9 @@ TEST_F(AutoplayPlayerTest, BuysTheCheapestUpgradeItCanPayButNeverTheReset) {
   EXPECT_DOUBLE_EQ(Currency().Bomb(), 31);
   EXPECT_EQ(RunTally::Purchases(), 2);
   EXPECT_TRUE(Live<Scripts::UI::ConfirmationWindow>().empty());
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Info),
+              ::testing::IsSupersetOf({"Autoplay bought 'Skill2' level 1 for 30 at 0.02 s",
+                                       "Autoplay bought 'Skill2' level 2 for 39 at 0.03 s"}));
 }
 
 TEST_F(AutoplayPlayerTest, UnderAFullScreenCoverItNeitherTapsNorBuys) {

@@ -1,11 +1,12 @@
 // The ads and analytics rows of the project bootstrap's registration table: the default
 // body of each of its Register...Service operations, one per service. FirebaseRemoteConfig
 // is generic over the game's config record, so its default can only report that the game
-// must realize it; so does a row whose service is not built yet.
+// must realize it.
 
 #include "ads_analytics/analytics/analytics_service.h"
 #include "ads_analytics/country_checker/country_checker_service.h"
 #include "ads_analytics/firebase_app/firebase_app_service.h"
+#include "ads_analytics/mediation/mediation_service.h"
 #include "framework/bootstrap/project_behaviour_base.h"
 
 namespace Kivo::Bootstrap {
@@ -16,7 +17,6 @@ void ProjectBehaviourBase::RegisterAnalyticsService() {
   RegisterService<Analytics::IAnalyticsService>(std::make_shared<Analytics::AnalyticsService>());
 }
 
-void ProjectBehaviourBase::RegisterMediationService() { RealizationError("Mediation"); }
 void ProjectBehaviourBase::RegisterFirebaseRemoteConfigService() { RealizationError("FirebaseRemoteConfig"); }
 
 void ProjectBehaviourBase::RegisterFirebaseAppService() {
@@ -25,6 +25,10 @@ void ProjectBehaviourBase::RegisterFirebaseAppService() {
 
 void ProjectBehaviourBase::RegisterCountryCheckerService() {
   RegisterService<CountryChecker::ICountryCheckerService>(std::make_shared<CountryChecker::CountryCheckerService>());
+}
+
+void ProjectBehaviourBase::RegisterMediationService() {
+  RegisterService<Mediation::IMediationService>(std::make_shared<Mediation::MediationService>());
 }
 
 }  // namespace Kivo::Bootstrap

@@ -35,16 +35,23 @@ void AutoplayPlayer::TapWhenReady() {
     return;
   }
   const Player::PlayerController* player = Player();
-  if (player == nullptr || player->GetState() != Data::PlayerState::Ready) return;
-  // The UI tells what lies under the pointer from where it last looked, early in the
-  // frame: the pointer goes to the tap point a frame before it presses there.
-  const Engine::Vector2 tapPoint = Engine::Screen::GetSize() * kTapPoint;
-  if (Engine::Input::GetPointerPosition() != tapPoint) {
-    Engine::Input::SetPointerPosition(tapPoint);
+  if (player == nullptr || player->GetState() != Data::PlayerState::Ready) {
+    _aimed = false;
+    return;
+  }
+  if (!_aimed) {
+    // The UI tells what lies under the pointer from where it last looked, early in the
+    // frame, and looks again only once the pointer has moved: the pointer goes to a
+    // fresh spot by the tap point a frame before it presses there.
+    _nudged = !_nudged;
+    Engine::Input::SetPointerPosition(Engine::Screen::GetSize() * kTapPoint +
+                                      Engine::Vector2(_nudged ? 1.0f : 0.0f, 0.0f));
+    _aimed = true;
     return;
   }
   Engine::Input::PressPointer();
   _pressed = true;
+  _aimed = false;
 }
 
 void AutoplayPlayer::BuyCheapest() {

@@ -3,9 +3,8 @@
 // Plays the game as a patient player would: taps the play area whenever the character is
 // ready to throw, and buys the cheapest upgrade that the balance covers through its shop
 // item, never the reset. An engine module, so that its press is there before the frame's
-// components look at the pointer; the pointer goes up again in the next frame and stays
-// at the tap point. While a full-screen cover (an ad) is up it leaves everything alone.
-// Each purchase is an info line, with the game time it was made at:
+// components look at the pointer; the pointer goes up again in the next frame. While a full-screen cover (an ad) is up
+// it leaves everything alone. Each purchase is an info line, with the game time it was made at:
 //
 //   Autoplay bought 'Skill3' level 4 for 120 at 35.20 s
 //
@@ -40,6 +39,10 @@ class AutoplayPlayer final : public Engine::IEngineModule {
   Engine::Ref<UI::GameHUD> _hud;
   std::vector<Engine::Ref<Shop::ShopItem>> _items;
   bool _pressed = false;
+  // The pointer is where the next press goes.
+  bool _aimed = false;
+  // Every other aim lies a pixel to the right, so that each counts as a move.
+  bool _nudged = false;
 };
 
 }  // namespace App::Scripts::Autoplay

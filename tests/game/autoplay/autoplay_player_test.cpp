@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/resources/resources.h"
 #include "game/combat/bomb.h"
 #include "game/tally/run_tally.h"
 #include "game/ui/windows/confirmation_window.h"
@@ -70,6 +71,19 @@ TEST_F(AutoplayPlayerTest, BuysTheCheapestUpgradeItCanPayButNeverTheReset) {
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Info),
               ::testing::IsSupersetOf({"Autoplay bought 'Skill2' level 1 for 30 at 0.02 s",
                                        "Autoplay bought 'Skill2' level 2 for 39 at 0.03 s"}));
+}
+
+TEST_F(AutoplayPlayerTest, AWindowOverThePlayAreaHoldsTheThrowsUntilItCloses) {
+  WriteResource("Prefabs/Curtain.json", R"({"$type": "GameObject", "name": "Curtain",
+    "transform": {"$type": "RectTransform"}, "components": [{"$type": "Canvas", "SortingOrder": 50},
+                                                            {"$type": "Image"}]})");
+  StartPlaying(Stored(0), {.Enemies = false});
+  auto* curtain = Engine::Instantiate(*Engine::Resources::Load<Engine::ObjectTemplate>("Prefabs/Curtain"));
+  App().RunFrames(30);
+  EXPECT_EQ(RunTally::Throws(), 0) << "every tap landed on the curtain";
+  curtain->SetActive(false);
+  App().RunFrames(30);
+  EXPECT_EQ(RunTally::Throws(), 1);
 }
 
 TEST_F(AutoplayPlayerTest, UnderAFullScreenCoverItNeitherTapsNorBuys) {

@@ -52,7 +52,7 @@ class HudAdControlsTest : public GameSceneFixture {
   }
 };
 
-TEST_F(HudAdControlsTest, TheRewardedButtonIsOnScreenBesideTheShopAndTheBalanceCoveringNeither) {
+TEST_F(HudAdControlsTest, TheRewardedButtonIsOnScreenCoveringNeitherTheShopNorTheOtherHudControls) {
   Start(0);
   const auto screen = Engine::ScreenRect{{0, 0}, Engine::Screen::GetSize()};
   const auto button = Rect("AdButton");
@@ -60,6 +60,7 @@ TEST_F(HudAdControlsTest, TheRewardedButtonIsOnScreenBesideTheShopAndTheBalanceC
   EXPECT_FLOAT_EQ(Area(button.Intersect(screen)), Area(button)) << "wholly on the screen";
   EXPECT_EQ(Area(button.Intersect(Rect("Shop"))), 0);
   EXPECT_EQ(Area(button.Intersect(Rect("Balance"))), 0);
+  EXPECT_EQ(Area(button.Intersect(Rect("Settings"))), 0);
   EXPECT_EQ(Area(Rect("AdWarning").Intersect(Rect("Shop"))), 0);
   EXPECT_FALSE(Captured().Contains("GameHUD")) << "the template binds without complaint";
 }

@@ -28,12 +28,21 @@ std::unique_ptr<IAnalyticsProvider> CreateIfRegistered(const IAnalyticsProviderS
 
 }  // namespace
 
+template <class TChange>
+void AnalyticsService::ForEachSignal(TChange change) {
+  change(ENGINE_ACTION(&AnalyticsService::OnAdRevenue));
+  change(ENGINE_ACTION(&AnalyticsService::OnPurchaseRevenue));
+  change(ENGINE_ACTION(&AnalyticsService::OnBannerAdCount));
+  change(ENGINE_ACTION(&AnalyticsService::OnInterstitialAdCount));
+  change(ENGINE_ACTION(&AnalyticsService::OnRewardedAdCount));
+}
+
 void AnalyticsService::Init() {
   _appMetricaProvider = CreateIfRegistered<AppMetricaProvider>(_settings->AppMetricaSettings, *this, *_settings);
   _firebaseAnalyticsProvider =
       CreateIfRegistered<FirebaseAnalyticsProvider>(_settings->FirebaseAnalyticsSettings, *this, *_settings);
   _tenjinProvider = CreateIfRegistered<TenjinProvider>(_settings->TenjinSettings, *this, *_settings);
-  if (_eventBus) _eventBus->Subscribe<PurchaseRevenueData>(ENGINE_ACTION(&AnalyticsService::OnPurchaseRevenue));
+  if (_eventBus) ForEachSignal([this](auto handler) { _eventBus->Subscribe(std::move(handler)); });
 }
 
 void AnalyticsService::Pause(bool isPause) {
@@ -43,7 +52,7 @@ void AnalyticsService::Pause(bool isPause) {
 }
 
 void AnalyticsService::Destroy() {
-  if (_eventBus) _eventBus->Unsubscribe<PurchaseRevenueData>(ENGINE_ACTION(&AnalyticsService::OnPurchaseRevenue));
+  if (_eventBus) ForEachSignal([this](auto handler) { _eventBus->Unsubscribe(std::move(handler)); });
   for (auto* provider : Providers()) {
     if (provider) provider->Destroy();
   }
@@ -98,6 +107,11 @@ bool AnalyticsService::IsNameValid(const std::string& name) {
   if (!name.empty()) return true;
   Error("Canceling sending an event. Name '" + name + "' is null", true);
   return false;
+}
+
+void AnalyticsService::OnAdRevenue(const Mediation::AdRevenueData& data) {
+  Debug("Send ad revenue. Json '" + JsonExtensions::ToJson(data) + "'", _settings->Debug);
+  _onSendAdRevenue.Invoke(data);
 }
 
 void AnalyticsService::OnPurchaseRevenue(const PurchaseRevenueData& data) {

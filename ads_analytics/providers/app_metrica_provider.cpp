@@ -5,6 +5,7 @@
 #include "ads_analytics/providers/app_metrica_payload_revenue_data.h"
 #include "ads_analytics/providers/decimal_price.h"
 #include "engine/console/console.h"
+#include "persistence/conversions/enum_extensions.h"
 #include "persistence/serialization/json_extensions.h"
 #include "platform/analytics/app_metrica.h"
 
@@ -48,6 +49,21 @@ void AppMetricaProvider::HandleSendEvent(const std::string& name) { AppMetrica::
 
 void AppMetricaProvider::HandleSendEventJson(const std::string& name, const std::string& json) {
   AppMetrica::Current().ReportEvent(name, json);
+}
+
+// The SDK knows fewer ad types than the mediation: the others ("AppOpen", "None") count
+// as banners.
+void AppMetricaProvider::HandleSendAdRevenue(const Mediation::AdRevenueData& data) {
+  AppMetrica::Current().ReportAdRevenue({.Amount = data.Revenue,
+                                         .Currency = data.Currency,
+                                         .AdType = Extensions::EnumExtensions::ToEnumOrDefault(
+                                             data.AdType, Platform::Analytics::AppMetricaAdType::Banner),
+                                         .AdNetwork = data.Network,
+                                         .AdUnitId = data.AdUnitId,
+                                         .AdUnitName = {},
+                                         .AdPlacementId = {},
+                                         .AdPlacementName = data.Placement,
+                                         .Precision = data.PriceAccuracy});
 }
 
 void AppMetricaProvider::HandleSendPurchaseRevenue(const PurchaseRevenueData& data) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // Analytics events to the app-metrics SDK, which it activates when it is created: named
-// and JSON events as they are, purchases in micros, its session paused and resumed with
-// the application, and, with CrashReporting, every error that escaped the code that
-// raised it reported as an error with where it escaped.
+// and JSON events as they are, ad revenue with the SDK's ad type, purchases in micros, its session paused and resumed
+// with the application, and, with CrashReporting, every error that escaped the code that raised it reported as an error
+// with where it escaped.
 
 #include <string>
 #include <string_view>
@@ -24,6 +24,7 @@ class AppMetricaProvider final : public AnalyticsProviderBase {
  protected:
   void HandleSendEvent(const std::string& name) override;
   void HandleSendEventJson(const std::string& name, const std::string& json) override;
+  void HandleSendAdRevenue(const Mediation::AdRevenueData& data) override;
   // A price that is no decimal number, or too large for 64-bit micros, is an error line
   // and nothing is reported.
   void HandleSendPurchaseRevenue(const PurchaseRevenueData& data) override;

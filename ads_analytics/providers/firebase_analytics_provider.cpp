@@ -85,6 +85,21 @@ void FirebaseAnalyticsProvider::AddParameter(std::vector<FirebaseParameter>& par
   }
 }
 
+void FirebaseAnalyticsProvider::HandleSendAdRevenue(const Mediation::AdRevenueData& data) {
+  const FirebaseParameter parameters[] = {
+      {"value", RoundedToSingle(data.Revenue)},
+      {"currency", data.Currency},
+      {"ad_platform", data.Platform},
+      {"ad_source", data.Network},
+      {"ad_format", data.AdType},
+      {"ad_unit_name", data.AdUnitId},
+      {"placement", data.Placement},
+      {"cpm", RoundedToSingle(data.CPM)},
+      {"ltv", RoundedToSingle(data.LTV)},
+  };
+  FirebaseAnalytics::Current().LogEvent("ad_impression", parameters);
+}
+
 void FirebaseAnalyticsProvider::HandleSendPurchaseRevenue(const PurchaseRevenueData& data) {
   const auto price = DecimalPrice::Parse(data.Price);
   const float value = price ? price->ToSingle() : 0.0f;

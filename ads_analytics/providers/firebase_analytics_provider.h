@@ -1,8 +1,8 @@
 #pragma once
 
 // Analytics events to the Firebase Analytics SDK: named events as they are, JSON events
-// with their top-level members as typed parameters, purchases as the standard event
-// "purchase".
+// with their top-level members as typed parameters, paid ad impressions and purchases as
+// the standard events "ad_impression" and "purchase".
 //
 // A JSON member becomes a parameter by its value: text as text, a whole number within
 // 32 bits as an integer, a boolean as 1 or 0, any other number as a double rounded to
@@ -27,6 +27,7 @@ class FirebaseAnalyticsProvider final : public AnalyticsProviderBase {
  protected:
   void HandleSendEvent(const std::string& name) override;
   void HandleSendEventJson(const std::string& name, const std::string& json) override;
+  void HandleSendAdRevenue(const Mediation::AdRevenueData& data) override;
   void HandleSendPurchaseRevenue(const PurchaseRevenueData& data) override;
 
  private:

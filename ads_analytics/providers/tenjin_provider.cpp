@@ -11,6 +11,8 @@ void TenjinProvider::HandleSendEvent(const std::string&) { LogNotSupported(); }
 
 void TenjinProvider::HandleSendEventJson(const std::string&, const std::string&) { LogNotSupported(); }
 
+void TenjinProvider::HandleSendAdRevenue(const Mediation::AdRevenueData&) { LogNotSupported(); }
+
 void TenjinProvider::HandleSendPurchaseRevenue(const PurchaseRevenueData&) { LogNotSupported(); }
 
 void TenjinProvider::LogNotSupported() { Debug(NotSupportedLine("TenjinProvider"), _debug); }

@@ -17,6 +17,7 @@ class TenjinProvider final : public AnalyticsProviderBase {
  protected:
   void HandleSendEvent(const std::string& name) override;
   void HandleSendEventJson(const std::string& name, const std::string& json) override;
+  void HandleSendAdRevenue(const Mediation::AdRevenueData& data) override;
   void HandleSendPurchaseRevenue(const PurchaseRevenueData& data) override;
 
  private:

@@ -34,6 +34,7 @@ using Services::Analytics::IAnalyticsService;
 using Services::Analytics::PurchaseRevenueData;
 using Services::EventBus::EventBusService;
 using Services::EventBus::IEventBusService;
+using Services::Mediation::AdRevenueData;
 using Services::Preferences::IPreferencesService;
 using Services::Preferences::PreferencesService;
 using ::testing::ElementsAre;
@@ -208,6 +209,49 @@ TEST_F(AnalyticsProvidersTest, APurchaseIsReportedInExactMicrosAndAsTheStandardP
   EXPECT_THAT(Errors(), IsEmpty());
 }
 
+TEST_F(AnalyticsProvidersTest, AnAdImpressionReachesEachSdkInItsOwnTermsWithSinglePrecisionValues) {
+  using Platform::Analytics::AppMetricaAdType;
+  const struct {
+    const char* AdType;
+    AppMetricaAdType MetricsType;
+  } cases[] = {{"AppOpen", AppMetricaAdType::Banner},
+               {"None", AppMetricaAdType::Banner},
+               {"Interstitial", AppMetricaAdType::Interstitial},
+               {"Rewarded", AppMetricaAdType::Rewarded}};
+  auto analytics = Start();
+  auto& bus = *Services::ServiceLookup::Get<IEventBusService>();
+  for (const auto& [adType, metricsType] : cases) {
+    SCOPED_TRACE(adType);
+    bus.Invoke(AdRevenueData{"CAS", "Vungle", 0.1, "USD", adType, "InterEveryMin", 2.35, 1.23456789, "unit-7",
+                             "creative-3", "Bid", 4});
+    ASSERT_FALSE(firebase->Events.empty());
+    EXPECT_EQ(firebase->Events.back(),
+              (RecordingFirebaseAnalytics::Event{"ad_impression",
+                                                 {{"value", static_cast<double>(0.1f)},
+                                                  {"currency", "USD"},
+                                                  {"ad_platform", "CAS"},
+                                                  {"ad_source", "Vungle"},
+                                                  {"ad_format", adType},
+                                                  {"ad_unit_name", "unit-7"},
+                                                  {"placement", "InterEveryMin"},
+                                                  {"cpm", static_cast<double>(2.35f)},
+                                                  {"ltv", static_cast<double>(1.23456789f)}}}));
+    ASSERT_FALSE(metrics->AdRevenues.empty());
+    const auto& revenue = metrics->AdRevenues.back();
+    EXPECT_EQ(revenue.Amount, 0.1) << "the app-metrics SDK takes the double as it is";
+    EXPECT_EQ(revenue.Currency, "USD");
+    EXPECT_EQ(revenue.AdType, metricsType);
+    EXPECT_EQ(revenue.AdNetwork, "Vungle");
+    EXPECT_EQ(revenue.AdUnitId, "unit-7");
+    EXPECT_EQ(revenue.AdUnitName, "");
+    EXPECT_EQ(revenue.AdPlacementId, "");
+    EXPECT_EQ(revenue.AdPlacementName, "InterEveryMin");
+    EXPECT_EQ(revenue.Precision, "Bid");
+  }
+  EXPECT_EQ(std::get<double>(firebase->Events.front().Parameters[0].ParameterValue), 0.100000001490116119384765625);
+  EXPECT_THAT(Errors(), IsEmpty());
+}
+
 TEST_F(AnalyticsProvidersTest, APriceBeyond64BitMicrosOrNoNumberIsAnErrorNotAWrappedAmount) {
   auto analytics = Start();
   auto& bus = *Services::ServiceLookup::Get<IEventBusService>();
@@ -226,14 +270,16 @@ TEST_F(AnalyticsProvidersTest, APriceBeyond64BitMicrosOrNoNumberIsAnErrorNotAWra
 
 TEST_F(AnalyticsProvidersTest, TheThirdProviderOnlySaysItIsNotSupportedOncePerEvent) {
   auto analytics = Start(R"({"Debug": true,
-    "TenjinSettings": {"Register": true, "CustomEvents": true, "PurchaseRevenue": true}})");
+    "TenjinSettings": {"Register": true, "CustomEvents": true, "PurchaseRevenue": true, "AdRevenue": true}})");
   Captured().Clear();
   analytics->SendEvent("LevelUp");
   analytics->OnSendEventJson().Invoke("RewardedAdData", R"({"Count":2})");
   Services::ServiceLookup::Get<IEventBusService>()->Invoke(Purchase("0.99"));
+  Services::ServiceLookup::Get<IEventBusService>()->Invoke(AdRevenueData{});
   const std::string notSupported = "'" + Platform::GetPlatformName() + "' is not supported in 'TenjinProvider'";
-  EXPECT_THAT(Captured().Lines(), ElementsAre("Send event 'LevelUp'", notSupported, notSupported,
-                                              HasSubstr("Send purchase revenue"), notSupported));
+  EXPECT_THAT(Captured().Lines(),
+              ElementsAre("Send event 'LevelUp'", notSupported, notSupported, HasSubstr("Send purchase revenue"),
+                          notSupported, HasSubstr("Send ad revenue"), notSupported));
   EXPECT_THAT(metrics->Activations, IsEmpty());
   EXPECT_THAT(metrics->Events, IsEmpty());
   EXPECT_THAT(firebase->Events, IsEmpty());

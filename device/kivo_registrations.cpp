@@ -2,12 +2,15 @@
 // each of its Register...Service operations, one per service. A row whose service is not
 // built yet reports that it has no realization.
 
+#include "device/audio/audio_service.h"
 #include "device/localization/localization_service.h"
+#include "device/quality/quality_service.h"
 #include "device/random/random_service.h"
 #include "device/social/social_service.h"
 #include "device/stubs/engine_gaming_service.h"
 #include "device/stubs/notification_service.h"
 #include "device/stubs/web_gl_service.h"
+#include "device/vibration/vibration_service.h"
 #include "framework/bootstrap/project_behaviour_base.h"
 
 namespace Kivo::Bootstrap {
@@ -18,9 +21,17 @@ void ProjectBehaviourBase::RegisterLocalizationService() {
   RegisterService<Localization::ILocalizationService>(std::make_shared<Localization::LocalizationService>());
 }
 
-void ProjectBehaviourBase::RegisterAudioService() { RealizationError("Audio"); }
-void ProjectBehaviourBase::RegisterVibrationService() { RealizationError("Vibration"); }
-void ProjectBehaviourBase::RegisterQualityService() { RealizationError("Quality"); }
+void ProjectBehaviourBase::RegisterAudioService() {
+  RegisterService<Audio::IAudioService>(std::make_shared<Audio::AudioService>());
+}
+
+void ProjectBehaviourBase::RegisterVibrationService() {
+  RegisterService<Vibration::IVibrationService>(std::make_shared<Vibration::VibrationService>());
+}
+
+void ProjectBehaviourBase::RegisterQualityService() {
+  RegisterService<Quality::IQualityService>(std::make_shared<Quality::QualityService>());
+}
 
 void ProjectBehaviourBase::RegisterSocialService() {
   RegisterService<Social::ISocialService>(std::make_shared<Social::SocialService>());

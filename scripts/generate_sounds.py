@@ -70,6 +70,19 @@ def click(_rng):
     return [math.sin(2 * math.pi * 1800 * i / RATE) * math.exp(-i / (0.006 * RATE)) for i in range(count)]
 
 
+def purchase(_rng):
+    """A bright two-note chime, as of coins paid over a counter."""
+    count = int(0.45 * RATE)
+    samples = [0.0] * count
+    for start, frequency in ((0.0, 1318.5), (0.08, 1975.5)):
+        first = int(start * RATE)
+        for i in range(count - first):
+            t = i / RATE
+            tone = math.sin(2 * math.pi * frequency * t) + 0.4 * math.sin(2 * math.pi * 2.76 * frequency * t)
+            samples[first + i] += min(1.0, t / 0.002) * math.exp(-t * 9) * tone
+    return samples
+
+
 def music_loop(_rng):
     """Two seconds at 120 beats per minute that loop without a seam: a bass note per
     beat and an arpeggio in eighths, every note over before the loop point."""
@@ -96,7 +109,8 @@ def music_loop(_rng):
 
 def main():
     rng = random.Random(20240601)
-    for name, make in [("Throw", throw), ("Explosion", explosion), ("Click", click), ("MusicLoop", music_loop)]:
+    for name, make in [("Throw", throw), ("Explosion", explosion), ("Click", click), ("Purchase", purchase),
+                       ("MusicLoop", music_loop)]:
         write(name, make(rng))
 
 

@@ -13,6 +13,9 @@ void AnalyticsProviderBase::Subscribe() {
     _eventProviders.OnSendEvent().Subscribe(ENGINE_ACTION(&AnalyticsProviderBase::HandleSendEvent));
     _eventProviders.OnSendEventJson().Subscribe(ENGINE_ACTION(&AnalyticsProviderBase::HandleSendEventJson));
   }
+  if (_settings.GetAdRevenue()) {
+    _eventProviders.OnSendAdRevenue().Subscribe(ENGINE_ACTION(&AnalyticsProviderBase::HandleSendAdRevenue));
+  }
   if (_settings.GetPurchaseRevenue()) {
     _eventProviders.OnSendPurchaseRevenue().Subscribe(ENGINE_ACTION(&AnalyticsProviderBase::HandleSendPurchaseRevenue));
   }
@@ -22,6 +25,9 @@ void AnalyticsProviderBase::Destroy() {
   if (_settings.GetCustomEvents()) {
     _eventProviders.OnSendEvent().Unsubscribe(ENGINE_ACTION(&AnalyticsProviderBase::HandleSendEvent));
     _eventProviders.OnSendEventJson().Unsubscribe(ENGINE_ACTION(&AnalyticsProviderBase::HandleSendEventJson));
+  }
+  if (_settings.GetAdRevenue()) {
+    _eventProviders.OnSendAdRevenue().Unsubscribe(ENGINE_ACTION(&AnalyticsProviderBase::HandleSendAdRevenue));
   }
   if (_settings.GetPurchaseRevenue()) {
     _eventProviders.OnSendPurchaseRevenue().Unsubscribe(

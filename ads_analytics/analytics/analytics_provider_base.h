@@ -2,7 +2,8 @@
 
 // What every analytics provider shares: its handlers are subscribed to the service's
 // events in the constructor and removed in Destroy, each only when the provider's
-// settings ask for it (CustomEvents: named and JSON events; PurchaseRevenue: purchases).
+// settings ask for it (CustomEvents: named and JSON events; AdRevenue: paid ad
+// impressions; PurchaseRevenue: purchases).
 //
 //   class FirebaseAnalyticsProvider final : public AnalyticsProviderBase {
 //     FirebaseAnalyticsProvider(IEventProviders& events, const AnalyticsSettings& settings)
@@ -33,6 +34,7 @@ class AnalyticsProviderBase : public NetKivo, public IAnalyticsProvider {
 
   virtual void HandleSendEvent(const std::string& name) = 0;
   virtual void HandleSendEventJson(const std::string& name, const std::string& json) = 0;
+  virtual void HandleSendAdRevenue(const Mediation::AdRevenueData& data) = 0;
   virtual void HandleSendPurchaseRevenue(const PurchaseRevenueData& data) = 0;
 
   IEventProviders& _eventProviders;

@@ -1,5 +1,8 @@
 #include "ads_analytics/analytics/analytics_service.h"
 
+#include "ads_analytics/providers/app_metrica_provider.h"
+#include "ads_analytics/providers/firebase_analytics_provider.h"
+#include "ads_analytics/providers/tenjin_provider.h"
 #include "framework/resources/resources_extensions.h"
 #include "persistence/serialization/json_extensions.h"
 
@@ -15,12 +18,44 @@ void AnalyticsService::Inject() {
   _preferences = GetService<Preferences::IPreferencesService>();
 }
 
+namespace {
+
+template <class TProvider>
+std::unique_ptr<IAnalyticsProvider> CreateIfRegistered(const IAnalyticsProviderSettings& provider,
+                                                       IEventProviders& events, const AnalyticsSettings& settings) {
+  return provider.GetRegister() ? std::make_unique<TProvider>(events, settings) : nullptr;
+}
+
+}  // namespace
+
+template <class TChange>
+void AnalyticsService::ForEachSignal(TChange change) {
+  change(ENGINE_ACTION(&AnalyticsService::OnAdRevenue));
+  change(ENGINE_ACTION(&AnalyticsService::OnPurchaseRevenue));
+  change(ENGINE_ACTION(&AnalyticsService::OnBannerAdCount));
+  change(ENGINE_ACTION(&AnalyticsService::OnInterstitialAdCount));
+  change(ENGINE_ACTION(&AnalyticsService::OnRewardedAdCount));
+}
+
 void AnalyticsService::Init() {
-  if (_eventBus) _eventBus->Subscribe<PurchaseRevenueData>(ENGINE_ACTION(&AnalyticsService::OnPurchaseRevenue));
+  _appMetricaProvider = CreateIfRegistered<AppMetricaProvider>(_settings->AppMetricaSettings, *this, *_settings);
+  _firebaseAnalyticsProvider =
+      CreateIfRegistered<FirebaseAnalyticsProvider>(_settings->FirebaseAnalyticsSettings, *this, *_settings);
+  _tenjinProvider = CreateIfRegistered<TenjinProvider>(_settings->TenjinSettings, *this, *_settings);
+  if (_eventBus) ForEachSignal([this](auto handler) { _eventBus->Subscribe(std::move(handler)); });
+}
+
+void AnalyticsService::Pause(bool isPause) {
+  for (auto* provider : Providers()) {
+    if (provider) provider->Pause(isPause);
+  }
 }
 
 void AnalyticsService::Destroy() {
-  if (_eventBus) _eventBus->Unsubscribe<PurchaseRevenueData>(ENGINE_ACTION(&AnalyticsService::OnPurchaseRevenue));
+  if (_eventBus) ForEachSignal([this](auto handler) { _eventBus->Unsubscribe(std::move(handler)); });
+  for (auto* provider : Providers()) {
+    if (provider) provider->Destroy();
+  }
 }
 
 void AnalyticsService::SendEvent(std::string_view name) { SendNamedEvent(std::string(name)); }
@@ -72,6 +107,11 @@ bool AnalyticsService::IsNameValid(const std::string& name) {
   if (!name.empty()) return true;
   Error("Canceling sending an event. Name '" + name + "' is null", true);
   return false;
+}
+
+void AnalyticsService::OnAdRevenue(const Mediation::AdRevenueData& data) {
+  Debug("Send ad revenue. Json '" + JsonExtensions::ToJson(data) + "'", _settings->Debug);
+  _onSendAdRevenue.Invoke(data);
 }
 
 void AnalyticsService::OnPurchaseRevenue(const PurchaseRevenueData& data) {

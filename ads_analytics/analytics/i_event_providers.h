@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads_analytics/analytics/purchase_revenue_data.h"
+#include "ads_analytics/mediation/ad_revenue_data.h"
 #include "engine/core/event.h"
 
 namespace Kivo::Services::Analytics {
@@ -18,6 +19,7 @@ class IEventProviders {
   virtual Engine::Event<const std::string&>& OnSendEvent() = 0;
   // A named event and its payload as JSON.
   virtual Engine::Event<const std::string&, const std::string&>& OnSendEventJson() = 0;
+  virtual Engine::Event<const Mediation::AdRevenueData&>& OnSendAdRevenue() = 0;
   virtual Engine::Event<const PurchaseRevenueData&>& OnSendPurchaseRevenue() = 0;
 };
 

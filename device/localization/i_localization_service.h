@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/os/system_language.h"
@@ -23,6 +24,9 @@ class ILocalizationService : public virtual IKivoService {
   virtual Engine::SystemLanguage GetLanguage() = 0;
   // Loads that language's table (or the default one) and stores the language used.
   virtual void SetLanguage(Engine::SystemLanguage language) = 0;
+  // The languages that have a table, each once: the default one first, then the others
+  // in the settings' order. What a player may choose from.
+  virtual std::vector<Engine::SystemLanguage> GetLanguages() = 0;
   // The translation, or the key in single quotes when the table lacks it; an empty key
   // gives an empty text.
   virtual std::string GetTranslation(std::string_view key) = 0;

@@ -3,6 +3,7 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "device/localization/localization_data.h"
@@ -25,6 +26,18 @@ Engine::SystemLanguage LocalizationService::GetLanguage() {
 }
 
 void LocalizationService::SetLanguage(Engine::SystemLanguage language) { LoadTextAsset(GetTextAsset(language)); }
+
+std::vector<Engine::SystemLanguage> LocalizationService::GetLanguages() {
+  std::vector<Engine::SystemLanguage> languages;
+  const auto add = [&languages](Engine::SystemLanguage language, const std::shared_ptr<Engine::TextAsset>& table) {
+    if (table && std::find(languages.begin(), languages.end(), language) == languages.end()) {
+      languages.push_back(language);
+    }
+  };
+  add(_settings->DefaultSystemLanguage, _settings->DefaultTextAsset);
+  for (const auto& translation : _settings->TranslationsData) add(translation.SystemLanguage, translation.TextAsset);
+  return languages;
+}
 
 std::shared_ptr<Engine::TextAsset> LocalizationService::GetTextAsset(Engine::SystemLanguage language) {
   for (const auto& translation : _settings->TranslationsData) {

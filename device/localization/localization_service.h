@@ -31,6 +31,7 @@ class LocalizationService final : public ServiceBase, public ILocalizationServic
   Engine::Event<>& OnLocalizationUpdate() override { return _onLocalizationUpdate; }
   Engine::SystemLanguage GetLanguage() override;
   void SetLanguage(Engine::SystemLanguage language) override;
+  std::vector<Engine::SystemLanguage> GetLanguages() override;
   std::string GetTranslation(std::string_view key) override;
   std::string GetTranslation(std::string_view key, std::span<const std::string> args) override;
 

@@ -15,6 +15,9 @@ namespace Engine {
 
 namespace {
 
+// Where an error escaped when it came out of work run from the queue.
+constexpr const char* kQueuedWork = "main-thread work";
+
 struct NextFrameWork {
   std::coroutine_handle<> Continuation;
   // Work posted during a frame's Update waits past that frame's own queue run.
@@ -74,9 +77,9 @@ void MainThread::RunPending() {
     try {
       work();
     } catch (const std::exception& error) {
-      Console::LogError(std::string("Unhandled exception: ") + error.what());
+      Console::LogException(std::string("Unhandled exception: ") + error.what(), kQueuedWork);
     } catch (...) {
-      Console::LogError("Unhandled exception of an unknown type");
+      Console::LogException("Unhandled exception of an unknown type", kQueuedWork);
     }
   }
 }

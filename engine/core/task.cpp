@@ -10,9 +10,9 @@ void ReportUnobservedTaskError(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& exception) {
-    Console::LogError(std::string("Unhandled exception: ") + exception.what());
+    Console::LogException(std::string("Unhandled exception: ") + exception.what(), "task nobody awaited");
   } catch (...) {
-    Console::LogError("Unhandled exception of an unknown type");
+    Console::LogException("Unhandled exception of an unknown type", "task nobody awaited");
   }
 }
 

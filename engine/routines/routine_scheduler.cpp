@@ -157,7 +157,8 @@ void RoutineScheduler::Sweep() {
   // Most frames end no routine; they should not pay for the partition's buffer.
   if (!anyStopped) return;
   std::vector<std::unique_ptr<Entry>> finished;
-  auto keep = std::stable_partition(_entries.begin(), _entries.end(), [](const auto& entry) { return !entry->Stopped; });
+  auto keep =
+      std::stable_partition(_entries.begin(), _entries.end(), [](const auto& entry) { return !entry->Stopped; });
   std::move(keep, _entries.end(), std::back_inserter(finished));
   _entries.erase(keep, _entries.end());
   // Frames go last: their locals may start or stop other routines as they unwind.
@@ -167,8 +168,8 @@ void RoutineScheduler::Sweep() {
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-  return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(),
-                                                [](const auto& entry) { return !entry->Stopped; }));
+  return static_cast<std::size_t>(
+      std::count_if(_entries.begin(), _entries.end(), [](const auto& entry) { return !entry->Stopped; }));
 }
 
 void RoutineScheduler::Clear() {
@@ -214,7 +215,8 @@ std::coroutine_handle<> RoutineScheduler::LeaveChild(Routine::Handle child) {
 }
 
 void RoutineScheduler::Fail(const char* routineName, const std::string& error) {
-  Console::LogError(std::string("Unhandled exception in routine '") + routineName + "': " + error);
+  const std::string where = std::string("routine '") + routineName + "'";
+  Console::LogException("Unhandled exception in " + where + ": " + error, where);
   if (s_running) s_running->Stopped = true;
 }
 

@@ -12,8 +12,8 @@ namespace Engine {
 namespace {
 
 void Report(const Component& component, std::string_view stepName, std::string_view error) {
-  Console::LogError("Unhandled exception in " + ClassName(component) + "." + std::string(stepName) + " on '" +
-                    component.GetName() + "': " + std::string(error));
+  const std::string where = ClassName(component) + "." + std::string(stepName) + " on '" + component.GetName() + "'";
+  Console::LogException("Unhandled exception in " + where + ": " + std::string(error), where);
 }
 
 }  // namespace
@@ -29,8 +29,8 @@ void ComponentSteps::Run(Component& component, std::string_view stepName, Step&&
   }
 }
 
-#define ENGINE_LIVE_STEP_(Name, ...)                                           \
-  if (component.GetGameObject().IsBeingDestroyed()) return;                    \
+#define ENGINE_LIVE_STEP_(Name, ...)                        \
+  if (component.GetGameObject().IsBeingDestroyed()) return; \
   Run(component, #Name, [&] { component.Name(__VA_ARGS__); });
 
 void ComponentSteps::Awake(Component& component) { ENGINE_LIVE_STEP_(Awake) }

@@ -17,7 +17,7 @@ using App::Scripts::Data::WindowId;
 namespace {
 
 constexpr WindowId kWindows[] = {WindowId::Confirmation, WindowId::Info,           WindowId::Error, WindowId::RateUs,
-                                 WindowId::RateUsStars,  WindowId::RateUsFeedback, WindowId::Menu};
+                                 WindowId::RateUsStars,  WindowId::RateUsFeedback, WindowId::Menu,  WindowId::Settings};
 
 void CloseAll() {
   using App::Scripts::UI::WindowBase;

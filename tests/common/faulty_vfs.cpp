@@ -1,5 +1,6 @@
 #include "tests/common/faulty_vfs.h"
 
+#include <signal.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -30,12 +31,21 @@ int Admit(sqlite3_file* file, Operation operation) {
 
 int Close(sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); }
 
+[[noreturn]] void Die() {
+  raise(SIGKILL);
+  std::abort();
+}
+
 int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
   if (const int code = Admit(file, Operation::Read); code != SQLITE_OK) return code;
   return Real(file)->pMethods->xRead(Real(file), buffer, amount, offset);
 }
 
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+  if (FaultyVfs::Instance().IsKillPoint()) {
+    Real(file)->pMethods->xWrite(Real(file), buffer, amount / 2, offset);
+    Die();
+  }
   if (const int code = Admit(file, Operation::Write); code != SQLITE_OK) return code;
   return Real(file)->pMethods->xWrite(Real(file), buffer, amount, offset);
 }
@@ -46,6 +56,7 @@ int Truncate(sqlite3_file* file, sqlite3_int64 size) {
 }
 
 int Sync(sqlite3_file* file, int flags) {
+  if (FaultyVfs::Instance().IsKillPoint()) Die();
   if (const int code = Admit(file, Operation::Sync); code != SQLITE_OK) return code;
   return Real(file)->pMethods->xSync(Real(file), flags);
 }
@@ -120,7 +131,7 @@ void DlError(sqlite3_vfs*, int size, char* message) { s_real->xDlError(s_real, s
 void (*DlSym(sqlite3_vfs*, void* handle, const char* symbol))(void) { return s_real->xDlSym(s_real, handle, symbol); }
 void DlClose(sqlite3_vfs*, void* handle) { s_real->xDlClose(s_real, handle); }
 int Randomness(sqlite3_vfs*, int size, char* out) { return s_real->xRandomness(s_real, size, out); }
-int Sleep(sqlite3_vfs*, int microseconds) { return s_real->xSleep(s_real, microseconds); }
+int Sleep(sqlite3_vfs*, int microseconds) { return microseconds; }
 int CurrentTime(sqlite3_vfs*, double* now) { return s_real->xCurrentTime(s_real, now); }
 int GetLastError(sqlite3_vfs*, int size, char* message) { return s_real->xGetLastError(s_real, size, message); }
 int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* now) { return s_real->xCurrentTimeInt64(s_real, now); }
@@ -165,8 +176,16 @@ void FaultyVfs::Fail(Operation operation, int code, int succeeding) {
   _faults[static_cast<int>(operation)] = {true, code, succeeding};
 }
 
+void FaultyVfs::KillAt(int succeeding) { _untilKill = succeeding; }
+
+bool FaultyVfs::IsKillPoint() {
+  if (_untilKill < 0) return false;
+  return _untilKill-- == 0;
+}
+
 void FaultyVfs::Heal() {
   _faults = {};
+  _untilKill = -1;
   _counts = {};
   _failures = 0;
 }

@@ -2,8 +2,12 @@
 
 // An SQLite VFS over the default one that fails on demand, the way SQLite tests its own
 // I/O errors: from a chosen point on, every read, write (truncations included) or sync
-// fails with the chosen code, as a full disk or a dying drive would, until Heal. It also
-// counts the operations that reached the files, by kind of file.
+// fails with the chosen code, as a full disk or a dying drive would, until Heal. It can
+// also end the process at a chosen write or sync, as a kill or a crash would, with that
+// write torn. It counts the operations that reached the files, by kind of file.
+//
+// SQLite's waits (a busy store) pass on the tests' virtual clock: they return at once as
+// if the time had gone by, so a test of a store that stays busy never sleeps.
 //
 // The first Instance() registers it under the name "kivo-faulty" and makes it SQLite's
 // default VFS; it stays for the rest of the process (connections may outlive any test),
@@ -31,6 +35,9 @@ class FaultyVfs {
   // Lets `succeeding` more operations of this kind through, then fails every later one
   // with `code` (an SQLite result code such as SQLITE_FULL or SQLITE_IOERR_FSYNC).
   void Fail(Operation operation, int code, int succeeding = 0);
+  // Lets `succeeding` more writes and syncs through, then kills the process with SIGKILL
+  // at the next one; a write is torn first, only the front half of it reaching the file.
+  void KillAt(int succeeding);
   // No fault armed any more; the counts start again from zero.
   void Heal();
   // Operations of this kind that reached files of this kind since the last Heal, failed
@@ -41,6 +48,8 @@ class FaultyVfs {
 
   // Called by the VFS for each operation: the code to answer with, SQLITE_OK to go on.
   int Admit(Operation operation, FileKind kind);
+  // Called by the VFS before each write or sync: true when this one is the kill.
+  bool IsKillPoint();
 
  private:
   FaultyVfs() = default;
@@ -54,6 +63,7 @@ class FaultyVfs {
   static constexpr int kKinds = 4;
 
   std::array<Fault, kOperations> _faults{};
+  int _untilKill = -1;
   std::array<std::array<int, kKinds>, kOperations> _counts{};
   int _failures = 0;
 };

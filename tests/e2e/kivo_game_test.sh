@@ -59,8 +59,9 @@ sed -i 's/"Debug": false/"Debug": true/' "$work/resources/KivoSettings.json"
 expected=()
 for step in registered injected initiated "add to 'Saved List'" "is ready" destroyed "remove from 'Saved List'" \
   "invoke action 'Remove'" remove.; do
-  for service in LoggerService AnalyticsService CoroutineRunnerService EventBusService FactoryService \
-    LocalizationService NumbersService PreferencesService SaveLoadService SocialService StateMachineService StaticDataService UIService \
+  for service in LoggerService AnalyticsService FirebaseAppService AudioService CoroutineRunnerService \
+    EventBusService FactoryService LocalizationService NumbersService PreferencesService QualityService \
+    SaveLoadService SocialService StateMachineService VibrationService StaticDataService UIService \
     StatisticsService CurrencyService SkillsService; do
     expected+=("Project service '$service' $step")
   done

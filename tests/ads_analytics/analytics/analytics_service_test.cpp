@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ads_analytics/mediation/ad_revenue_data.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
 #include "framework/event_bus/event_bus_service.h"
@@ -19,6 +21,7 @@ namespace Kivo::Testing {
 namespace {
 
 using Engine::LogChannel;
+using Services::Analytics::AnalyticsProviderSettings;
 using Services::Analytics::AnalyticsService;
 using Services::Analytics::AnalyticsSettings;
 using Services::Analytics::FirebaseAnalyticsProviderSettings;
@@ -50,7 +53,7 @@ class AnalyticsServiceTest : public ProjectScopeFixture {
 
   // The service over the real preferences store and event bus, and one provider with
   // the given flags listening to it.
-  void Start(bool customEvents = true, bool purchaseRevenue = false) {
+  void Start(bool customEvents = true, bool purchaseRevenue = false, bool adRevenue = false) {
     Container();  // the services load their settings from the running application
     Register<Services::Preferences::IPreferencesService>(std::make_shared<Services::Preferences::PreferencesService>());
     eventBus = Register<Services::EventBus::IEventBusService>(std::make_shared<Services::EventBus::EventBusService>());
@@ -58,6 +61,7 @@ class AnalyticsServiceTest : public ProjectScopeFixture {
     SetUpProject();
     providerSettings.CustomEvents = customEvents;
     providerSettings.PurchaseRevenue = purchaseRevenue;
+    providerSettings.AdRevenue = adRevenue;
     provider = std::make_unique<RecordingAnalyticsProvider>(*analytics, providerSettings);
   }
   std::shared_ptr<AnalyticsService> analytics;
@@ -146,12 +150,60 @@ TEST_F(AnalyticsServiceTest, AProviderReceivesOnlyWhatItsFlagsAskForUntilItIsDes
   EXPECT_EQ(provider->Received.size(), 1u);
 }
 
-TEST_F(AnalyticsServiceTest, TheShippedSettingsHoldEveryFieldWithItsDefault) {
+TEST_F(AnalyticsServiceTest, AdRecordsOnTheBusAreRelayedAdCountsAsEventsNamedAfterTheirRecord) {
+  const struct {
+    bool CustomEvents;
+    bool AdRevenue;
+    std::vector<std::string> Received;
+  } cases[] = {
+      {true,
+       false,
+       {R"(BannerAdData {"Count":7})", R"(InterstitialAdData {"Count":2})", R"(RewardedAdData {"Count":1})"}},
+      {false,
+       true,
+       {R"(ad revenue {"Platform":"CAS","Network":"Vungle","Revenue":0.002,"Currency":"USD",)"
+        R"("AdType":"Interstitial","Placement":"InterEveryMin","CPM":2.0,"LTV":0.01,"AdUnitId":"inter-1",)"
+        R"("CreativeId":"c-9","PriceAccuracy":"Bid","ImpressionDepth":3})"}},
+  };
+  for (const auto& [customEvents, adRevenue, received] : cases) {
+    SCOPED_TRACE(customEvents ? "custom events" : "ad revenue");
+    Start(customEvents, false, adRevenue);
+    Captured().Clear();
+    eventBus->Invoke(Services::Mediation::BannerAdData{7});
+    eventBus->Invoke(Services::Mediation::AdRevenueData{"CAS", "Vungle", 0.002, "USD", "Interstitial", "InterEveryMin",
+                                                        2.0, 0.01, "inter-1", "c-9", "Bid", 3});
+    eventBus->Invoke(Services::Mediation::InterstitialAdData{2});
+    eventBus->Invoke(Services::Mediation::RewardedAdData{1});
+    EXPECT_EQ(provider->Received, received);
+    EXPECT_THAT(Captured().Lines(),
+                ElementsAre(R"(Send event 'BannerAdData', json '{"Count":7}')",
+                            HasSubstr(R"(Send ad revenue. Json '{"Platform":"CAS","Network":"Vungle",)"),
+                            R"(Send event 'InterstitialAdData', json '{"Count":2}')",
+                            R"(Send event 'RewardedAdData', json '{"Count":1}')"));
+    provider->Destroy();
+    provider.reset();
+    Restart();
+  }
+}
+
+// The game turns every provider on for its events and ad revenue, with the key of the
+// local app-metrics SDK; everything else keeps its default.
+TEST_F(AnalyticsServiceTest, TheShippedSettingsHoldEveryFieldWithItsDefaultButTheProviders) {
   CopyProjectResources("Kivo");
   StartApplication();
   const auto shipped = Engine::Resources::Load<AnalyticsSettings>("Kivo/AnalyticsSettings");
   ASSERT_NE(shipped, nullptr);
-  EXPECT_EQ(Extensions::JsonExtensions::ToJson(*shipped), Extensions::JsonExtensions::ToJson(AnalyticsSettings{}));
+  AnalyticsSettings expected;
+  expected.AppMetricaSettings.ApiKey = "00000000-0000-4000-8000-000000000000";
+  for (auto* record : std::initializer_list<AnalyticsProviderSettings*>{
+           &expected.AppMetricaSettings, &expected.FirebaseAnalyticsSettings, &expected.TenjinSettings}) {
+    record->Register = true;
+    record->CustomEvents = true;
+  }
+  expected.AppMetricaSettings.AdRevenue = true;
+  expected.FirebaseAnalyticsSettings.AdRevenue = true;
+  expected.TenjinSettings.AdRevenue = true;
+  EXPECT_EQ(Extensions::JsonExtensions::ToJson(*shipped), Extensions::JsonExtensions::ToJson(expected));
   EXPECT_THAT(Captured().Lines(), IsEmpty());
 }
 

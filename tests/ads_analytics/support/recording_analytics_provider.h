@@ -1,7 +1,7 @@
 #pragma once
 
 // An analytics provider that notes every event it is handed, as "<name>",
-// "<name> <json>" or "purchase <json>".
+// "<name> <json>", "ad revenue <json>" or "purchase <json>".
 
 #include <string>
 #include <vector>
@@ -23,6 +23,9 @@ class RecordingAnalyticsProvider final : public Services::Analytics::AnalyticsPr
   void HandleSendEvent(const std::string& name) override { Received.push_back(name); }
   void HandleSendEventJson(const std::string& name, const std::string& json) override {
     Received.push_back(name + " " + json);
+  }
+  void HandleSendAdRevenue(const Services::Mediation::AdRevenueData& data) override {
+    Received.push_back("ad revenue " + Extensions::JsonExtensions::ToJson(data));
   }
   void HandleSendPurchaseRevenue(const Services::Analytics::PurchaseRevenueData& data) override {
     Received.push_back("purchase " + Extensions::JsonExtensions::ToJson(data));

@@ -138,6 +138,19 @@ TEST_F(LocalizationServiceTest, AnUnreadableTableLeavesThePreviousOneAndRaisesNo
   }
 }
 
+TEST_F(LocalizationServiceTest, TheLanguagesOnOfferAreThoseWithATableEachOnceTheDefaultFirst) {
+  WriteTranslation("Russian", {{"PlayAgain", "\u0417\u0430\u043D\u043E\u0432\u043E"}});
+  WriteSettings(R"({"DefaultSystemLanguage": "English", "DefaultTextAsset": "Translations/English",
+      "TranslationsData": [{"SystemLanguage": "French", "TextAsset": "Translations/French"},
+                           {"SystemLanguage": "English", "TextAsset": "Translations/English"},
+                           {"SystemLanguage": "Russian", "TextAsset": "Translations/Russian"}]})");
+  EXPECT_THAT(Start().GetLanguages(),
+              ElementsAre(SystemLanguage::English, SystemLanguage::French, SystemLanguage::Russian));
+
+  WriteSettings(R"({"TranslationsData": [{"SystemLanguage": "French", "TextAsset": "Translations/French"}]})");
+  EXPECT_THAT(Restart().GetLanguages(), ElementsAre(SystemLanguage::French)) << "no default table, no default";
+}
+
 TEST_F(LocalizationServiceTest, SettingsOfTheWrongTypeAreReportedAndTheStoredChoiceStays) {
   WriteSettings(R"({"PrefsKey": 5, "DefaultTextAsset": "Translations/English"})");
   StartApplication();

@@ -52,22 +52,21 @@ class AudioMixerTest : public EngineFixture {
 TEST_F(AudioMixerTest, TheMainMixerExposesAVolumePerGroup) {
   auto mixer = LoadMainMixer();
   ASSERT_NE(mixer, nullptr);
-  EXPECT_EQ(mixer->GetExposedParameters(),
-            (std::vector<std::string>{"MasterVolume", "MusicVolume", "SoundFxVolume", "UIVolume"}));
+  EXPECT_EQ(mixer->GetExposedParameters(), (std::vector<std::string>{"Master", "Music", "SoundFx", "UI"}));
   for (const char* group : {"Master", "Music", "SoundFx", "UI"}) EXPECT_EQ(mixer->GetGroupGain(group), 1.0f) << group;
 }
 
 TEST_F(AudioMixerTest, AGroupsGainIsTheProductAlongItsChain) {
   auto mixer = LoadMainMixer();
   ASSERT_NE(mixer, nullptr);
-  EXPECT_TRUE(mixer->SetFloat("MasterVolume", -6.0206f));
-  EXPECT_TRUE(mixer->SetFloat("SoundFxVolume", -6.0206f));
+  EXPECT_TRUE(mixer->SetFloat("Master", -6.0206f));
+  EXPECT_TRUE(mixer->SetFloat("SoundFx", -6.0206f));
   EXPECT_NEAR(*mixer->GetGroupGain("Master"), 0.5f, 1e-4f);
   EXPECT_NEAR(*mixer->GetGroupGain("SoundFx"), 0.25f, 1e-4f);
   EXPECT_NEAR(*mixer->GetGroupGain("UI"), 0.5f, 1e-4f);
   EXPECT_NEAR(*mixer->GetGroupGain("Music"), 0.5f, 1e-4f);
 
-  EXPECT_TRUE(mixer->SetFloat("MasterVolume", -80.0f));
+  EXPECT_TRUE(mixer->SetFloat("Master", -80.0f));
   for (const char* group : {"Master", "Music", "SoundFx", "UI"}) EXPECT_EQ(mixer->GetGroupGain(group), 0.0f) << group;
   EXPECT_EQ(mixer->GetGroupGain("Voice"), std::nullopt);
 }
@@ -76,20 +75,20 @@ TEST_F(AudioMixerTest, ParametersReadBackClampedAndUnknownOnesAreRefused) {
   auto mixer = LoadMainMixer();
   ASSERT_NE(mixer, nullptr);
   float value = 1.0f;
-  EXPECT_TRUE(mixer->GetFloat("MusicVolume", value));
+  EXPECT_TRUE(mixer->GetFloat("Music", value));
   EXPECT_EQ(value, 0.0f);
-  EXPECT_TRUE(mixer->SetFloat("MusicVolume", -200.0f));
-  EXPECT_TRUE(mixer->GetFloat("MusicVolume", value));
+  EXPECT_TRUE(mixer->SetFloat("Music", -200.0f));
+  EXPECT_TRUE(mixer->GetFloat("Music", value));
   EXPECT_EQ(value, -80.0f);
-  EXPECT_TRUE(mixer->SetFloat("MusicVolume", 35.0f));
-  EXPECT_TRUE(mixer->GetFloat("MusicVolume", value));
+  EXPECT_TRUE(mixer->SetFloat("Music", 35.0f));
+  EXPECT_TRUE(mixer->GetFloat("Music", value));
   EXPECT_EQ(value, 20.0f);
 
-  EXPECT_FALSE(mixer->SetFloat("MusicVolume", NAN));
-  EXPECT_FALSE(mixer->SetFloat("Music", -3.0f));
+  EXPECT_FALSE(mixer->SetFloat("Music", NAN));
+  EXPECT_FALSE(mixer->SetFloat("MusicVolume", -3.0f));
   EXPECT_FALSE(mixer->GetFloat("VoiceVolume", value));
   EXPECT_EQ(value, 20.0f);
-  EXPECT_TRUE(Captured().Contains("cannot set 'Music'"));
+  EXPECT_TRUE(Captured().Contains("cannot set 'MusicVolume'"));
 }
 
 TEST_F(AudioMixerTest, MixersThatAreNotATreeAreReportedAndNotLoaded) {

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,10 +18,10 @@
 #include <ostream>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/common/engine_fixture.h"
+#include "tests/common/faulty_vfs.h"
 #include "tests/common/obey_file_modes.h"
 #include "tests/common/sqlite_file.h"
 
@@ -39,6 +38,8 @@ std::string ReadBytes(const std::filesystem::path& path) {
 
 class PlayerPrefsTest : public EngineFixture {
  protected:
+  // Through the faulty VFS, unarmed: a busy store's waits pass on the virtual clock.
+  PlayerPrefsTest() { FaultyVfs::Instance().Heal(); }
   std::filesystem::path StoreFile() const { return DataDirectory() / PlayerPrefs::kFileName; }
   void Reopen() {
     PlayerPrefs::Close();
@@ -416,9 +417,11 @@ TEST_F(PlayerPrefsTest, ABusyStoreIsLeftAloneAndTheRunKeepsItsPreferencesInMemor
   EXPECT_EQ(PlayerPrefs::GetInt("Kept"), 1);
 }
 
-// Writes an int and a text holding the same counter, saving after each pair, until
-// killed. Tells `readyFd` after its first save.
-[[noreturn]] void RunCounterWriter(const std::filesystem::path& directory, int readyFd) {
+// Writes an int and a text holding the same counter, saving after each pair, until the
+// store's `killAt`-th write or sync after the first save kills it. Tells `readyFd` after
+// that first save.
+[[noreturn]] void RunCounterWriter(const std::filesystem::path& directory, int readyFd, int killAt) {
+  auto& vfs = FaultyVfs::Instance();
   if (!PlayerPrefs::Open(directory)) _exit(2);
   std::int32_t counter = PlayerPrefs::GetInt("Counter", 0);
   bool told = false;
@@ -430,6 +433,7 @@ TEST_F(PlayerPrefsTest, ABusyStoreIsLeftAloneAndTheRunKeepsItsPreferencesInMemor
     if (!told) {
       told = write(readyFd, "s", 1) == 1;
       close(readyFd);
+      vfs.KillAt(killAt);
     }
   }
 }
@@ -439,23 +443,24 @@ TEST_F(PlayerPrefsTest, AWriterKilledAtAnyInstantLeavesBothKeysAtOneSavedCounter
   const auto seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
+  // Far enough to reach the WAL's checkpoints too.
+  std::uniform_int_distribution<int> killPoint(0, 3000);
   std::int32_t previous = 0;
   for (int round = 0; round < kRounds; ++round) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
+    const int killAt = killPoint(random);
     const pid_t writer = fork();
     ASSERT_NE(writer, -1);
     if (writer == 0) {
       close(ready[0]);
-      RunCounterWriter(DataDirectory(), ready[1]);
+      RunCounterWriter(DataDirectory(), ready[1], killAt);
     }
     close(ready[1]);
     char byte = 0;
     const bool saved = read(ready[0], &byte, 1) == 1;
     close(ready[0]);
-    if (saved) std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-    kill(writer, SIGKILL);
+    if (!saved) kill(writer, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(writer, &status, 0), writer);
     ASSERT_TRUE(saved) << "the writer could not open the store";

@@ -13,6 +13,7 @@
 #include "game/static_data/i_static_data_service.h"
 #include "persistence/save_load/i_save_load_service.h"
 #include "persistence/serialization/json_extensions.h"
+#include "platform/app_services/simulated_app_services_sdk.h"
 #include "tests/common/engine_fixture.h"
 #include "tests/framework/support/framework_fixture.h"
 
@@ -21,8 +22,27 @@ namespace {
 
 using namespace Engine;
 
+// The shipped settings check the application services' dependencies at start-up, which
+// takes frames; here the check answers at once, so that the whole start happens inside
+// LoadScene.
+class AnsweredDependencyCheck {
+ public:
+  AnsweredDependencyCheck() {
+    Platform::AppServices::AppServicesSdkSettings settings;
+    settings.CheckFrames = 0;
+    Platform::AppServices::AppServicesSdk::SetCurrent(
+        std::make_shared<Platform::AppServices::SimulatedAppServicesSdk>(settings));
+  }
+  ~AnsweredDependencyCheck() { Platform::AppServices::AppServicesSdk::SetCurrent(nullptr); }
+  AnsweredDependencyCheck(const AnsweredDependencyCheck&) = delete;
+  AnsweredDependencyCheck& operator=(const AnsweredDependencyCheck&) = delete;
+};
+
 // The first scene as the executable ships it, headless.
-class ProjectBehaviourTest : public Engine::Testing::EngineFixture {};
+class ProjectBehaviourTest : public Engine::Testing::EngineFixture {
+ private:
+  AnsweredDependencyCheck _dependencyCheck;
+};
 
 TEST_F(ProjectBehaviourTest, TheLaunchCounterStopsAtItsLargestValue) {
   CopyProjectResources(".");
@@ -53,6 +73,9 @@ class GameServicesTest : public Kivo::Testing::FrameworkFixture {
   static std::shared_ptr<ISaveLoadService<ProgressData>> SaveLoad() {
     return Kivo::Services::ServiceLookup::Get<ISaveLoadService<ProgressData>>();
   }
+
+ private:
+  AnsweredDependencyCheck _dependencyCheck;
 };
 
 TEST_F(GameServicesTest, TheProgressServiceTakesItsPlaceInTheTableAndStaticDataLeadsTheGamesServices) {

@@ -231,7 +231,9 @@ TEST_F(StaticDataServiceTest, TheShippedSkillCatalogueReadsWithoutErrors) {
     EXPECT_GT(record->Price, 0.0) << Engine::ToString(test.Id);
   }
   EXPECT_EQ(service.SpawnerSettings()->PlayerId, PlayerId::Varnokel);
-  // Until their templates exist the window, player and enemy catalogues may be missing.
+  EXPECT_NE(service.GetStaticData(PlayerId::Varnokel), nullptr);
+  EXPECT_NE(service.GetStaticData(EnemyId::ZorbelZorbla), nullptr);
+  // Until their templates exist some catalogues may be missing.
   for (const auto& line : Captured().Lines(LogChannel::Error)) EXPECT_THAT(line, HasSubstr("StaticData' not found"));
 }
 

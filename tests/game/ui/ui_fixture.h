@@ -57,12 +57,16 @@ class UIFixture : public Kivo::Testing::ProjectScopeFixture {
     Register<Scripts::Services::StaticData::IStaticDataService>(
         std::make_shared<Scripts::Services::StaticData::StaticDataService>());
     auto ui = Register<IUIService>(std::make_shared<Scripts::Services::UI::UIService>());
+    RegisterServices();
     SetUpProject();
     ui->UISceneSetup();
     App().RunFrame();
     Captured().Clear();
     return ui;
   }
+
+  // Where a test registers the further services its windows use, before the set-up.
+  virtual void RegisterServices() {}
 
   // The object at `path` from a root of the loaded scenes ("UICanvas/InfoWindow/Panel").
   Engine::GameObject* Find(std::string_view path) {

@@ -3,13 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/app/application.h"
@@ -18,6 +16,7 @@
 #include "persistence/preferences/preferences_service.h"
 #include "persistence/save_load/save_load_service.h"
 #include "persistence/serialization/json_extensions.h"
+#include "tests/common/faulty_vfs.h"
 #include "tests/framework/support/framework_fixture.h"
 
 namespace Kivo::Testing {
@@ -60,9 +59,11 @@ class PlayService final : public Services::ServiceBase, public IPlayService, pub
 };
 
 // Loads the progress as the game does, then saves the next one again and again, telling
-// `reportFd` the number of each save that returned. Never returns; killed by the test.
+// `reportFd` the number of each save that returned. Never returns: the store's `killAt`-th
+// write or sync after the first save kills it.
 [[noreturn]] void RunProgressWriter(const std::filesystem::path& resources, const std::filesystem::path& data,
-                                    int reportFd) {
+                                    int reportFd, int killAt) {
+  auto& vfs = Engine::Testing::FaultyVfs::Instance();
   Engine::ApplicationOptions options;
   options.ResourcesRoot = resources;
   options.DataDirectory = data;
@@ -79,11 +80,13 @@ class PlayService final : public Services::ServiceBase, public IPlayService, pub
   container->SetupFromBehaviourAsync(ServiceType::Project).Detach();
   if (!saveLoad->IsReady()) _exit(3);
   play->Save = saveLoad->GetProgressData().PlayTimeSec;
+  const std::int64_t first = play->Save + 1;
   while (true) {
     ++play->Save;
     // Half of the saves are durable ones, as on pause.
     saveLoad->SaveProgress(play->Save % 2 == 0 ? SaveType::Pause : SaveType::Auto);
     if (write(reportFd, &play->Save, sizeof play->Save) != sizeof play->Save) _exit(4);
+    if (play->Save == first) vfs.KillAt(killAt);
   }
 }
 
@@ -95,23 +98,25 @@ TEST_F(SaveLoadKillTest, AWriterKilledAtAnyInstantLeavesTheProgressOfTheLastSave
   const auto seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 30000);
+  // Durable saves checkpoint, so a short reach already meets every kind of write.
+  std::uniform_int_distribution<int> killPoint(0, 400);
+  Engine::Testing::FaultyVfs::Instance().Heal();
   std::int64_t previous = 0;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     int report[2];
     ASSERT_EQ(pipe(report), 0);
+    const int killAt = killPoint(random);
     const pid_t writer = fork();
     ASSERT_NE(writer, -1);
     if (writer == 0) {
       close(report[0]);
-      RunProgressWriter(ResourcesRoot(), DataDirectory(), report[1]);
+      RunProgressWriter(ResourcesRoot(), DataDirectory(), report[1], killAt);
     }
     close(report[1]);
     std::int64_t first = 0;
     const bool saved = read(report[0], &first, sizeof first) == sizeof first;
-    if (saved) std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-    kill(writer, SIGKILL);
+    if (!saved) kill(writer, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(writer, &status, 0), writer);
     std::int64_t last = first;

@@ -25,6 +25,7 @@ class CaptionLocalization final : public Services::ServiceBase, public ILocaliza
   Engine::Event<>& OnLocalizationUpdate() override { return _updated; }
   Engine::SystemLanguage GetLanguage() override { return Engine::SystemLanguage::German; }
   void SetLanguage(Engine::SystemLanguage) override {}
+  std::vector<Engine::SystemLanguage> GetLanguages() override { return {Engine::SystemLanguage::German}; }
   std::string GetTranslation(std::string_view key) override { return key == "Fps" ? "BpS" : Untranslated(key); }
   std::string GetTranslation(std::string_view key, std::span<const std::string>) override {
     return GetTranslation(key);

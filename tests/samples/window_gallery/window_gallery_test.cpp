@@ -18,10 +18,10 @@ using ::testing::ElementsAre;
 class WindowGalleryTest : public Kivo::Testing::FrameworkFixture {
  protected:
   void SetUp() override {
-    for (const char* folder : {"Kivo", "Services", "Scenes", "Prefabs", "Sprites", "Sounds", "Translations"}) {
+    for (const char* folder : {"Kivo", "Services", "Scenes", "Prefabs", "Sprites", "Sounds", "Translations", "Audio"}) {
       CopyProjectResources(folder);
     }
-    WriteResource("KivoSettings.json", R"({"Localization": true, "Social": true, "SceneLoader": true})");
+    WriteResource("KivoSettings.json", R"({"Localization": true, "Social": true, "SceneLoader": true, "Audio": true})");
     StartApplication();
     Engine::Backends::InstallAll(App(), false);
     ASSERT_TRUE(Engine::SceneManager::LoadScene("WindowGallery"));
@@ -30,14 +30,14 @@ class WindowGalleryTest : public Kivo::Testing::FrameworkFixture {
 
 TEST_F(WindowGalleryTest, ShowsEveryWindowInTurnForThreeSecondsEachThenStartsAgain) {
   std::vector<std::string> shown;
-  for (int window = 0; window < 8; ++window) {
+  for (int window = 0; window < 9; ++window) {
     App().Advance(1.5);
     const auto* open = Engine::FindFirstObjectByType<App::Scripts::UI::WindowBase>();
     shown.push_back(open != nullptr ? open->GetGameObject().GetName() : "nothing");
     App().Advance(1.5);
   }
   EXPECT_THAT(shown, ElementsAre("ConfirmationWindow", "InfoWindow", "ErrorWindow", "RateUsWindow", "RateUsWindow",
-                                 "RateUsWindow", "MenuWindow", "ConfirmationWindow"));
+                                 "RateUsWindow", "MenuWindow", "SettingsWindow", "ConfirmationWindow"));
   for (const auto& line : Captured().Lines(Engine::LogChannel::Error)) {
     EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("indow"))) << "no window went wrong";
   }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/fields.h"
+#include "engine/resources/asset.h"
+#include "framework/services/i_kivo_settings.h"
+
+namespace Kivo::Services::FirebaseApp {
+
+struct FirebaseAppSettings final : Engine::DataAsset, IKivoSettings {
+  bool Debug = false;
+  ENGINE_FIELDS(Debug)
+};
+
+}  // namespace Kivo::Services::FirebaseApp

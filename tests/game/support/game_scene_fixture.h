@@ -1,0 +1,149 @@
+#pragma once
+
+// The game scene as the game state opens it, over the game's project services and the
+// shipped resources (a test rewrites the records it needs before starting): the UI
+// camera and canvas, the player, the enemy stream and the HUD. The pointer is pressed
+// and released at screen points, one frame each.
+//
+//   SetSkillValue("Skill4", "BombCooldown", 0.5);
+//   StartGame({.Bomb = 10});
+//   Tap(kPlayArea);
+//   EXPECT_EQ(Live<Combat::Bomb>().size(), 1u);
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "device/localization/localization_service.h"
+#include "engine/backends/backends.h"
+#include "engine/input/input.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
+#include "framework/coroutine_runner/coroutine_runner_service.h"
+#include "framework/factory/factory_service.h"
+#include "framework/services/service_lookup.h"
+#include "game/services/spawner/i_spawner_service.h"
+#include "game/services/spawner/spawner_service.h"
+#include "game/ui/i_ui_service.h"
+#include "game/ui/ui_service.h"
+#include "persistence/numbers/numbers_service.h"
+#include "persistence/preferences/preferences_service.h"
+#include "tests/game/services/support/game_services_fixture.h"
+
+namespace App::Testing {
+
+// What of the game scene a test starts.
+struct GameParts {
+  bool Player = true;
+  bool Enemies = true;
+  bool Hud = true;
+};
+
+class GameSceneFixture : public GameServicesFixture {
+ protected:
+  // A point of the play area, above the shop, on a 540 x 960 screen.
+  static constexpr Engine::Vector2 kPlayArea{270.0f, 700.0f};
+
+  void SetUp() override {
+    Engine::Input::Reset();
+    CopyProjectResources(".");
+  }
+  ~GameSceneFixture() override { Engine::Input::Reset(); }
+
+  // One curve skill (radius, throw cooldown or spawn interval) that stays at `value`
+  // at every level.
+  void SetSkillValue(std::string_view skillId, std::string_view type, float value) const {
+    const bool grows = type == "BombRadius";
+    WriteSkill(skillId, fmt::format(R"("$type": "{0}StaticData", "SkillType": "{0}", "Price": {1},
+                                       "StartValue": {2}, "{3}": {2}, "{4}": 0.5)",
+                                    type, kPrice, value, grows ? "MaxValue" : "MinValue",
+                                    grows ? "GrowthFactor" : "DecayFactor"));
+  }
+
+  // Starts the project's services on `stored`, loads the game scene and does what the
+  // game state does once it is loaded.
+  void StartGame(ProgressData stored = {}, GameParts parts = {}) {
+    StartApplication();
+    Engine::Backends::InstallAll(App(), false);
+    _host = Engine::GameObject::Create("Host");
+    Engine::DontDestroyOnLoad(*_host);
+    using namespace Kivo::Services;
+    Register<Factory::IFactoryService>(std::make_shared<Factory::FactoryService>());
+    Register<CoroutineRunner::ICoroutineRunnerService>(
+        std::make_shared<CoroutineRunner::CoroutineRunnerService>(_host->GetTransform()));
+    Register<Preferences::IPreferencesService>(std::make_shared<Preferences::PreferencesService>());
+    Register<Numbers::INumbersService>(std::make_shared<Numbers::NumbersService>());
+    Register<Localization::ILocalizationService>(std::make_shared<Localization::LocalizationService>());
+    Register<Scripts::Services::UI::IUIService>(std::make_shared<Scripts::Services::UI::UIService>());
+    StartServices(std::move(stored));
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Game"));
+    // As the game scene's bootstrap does.
+    Container().RegisterSingle<Scripts::Services::Spawner::ISpawnerService>(
+        std::make_shared<Scripts::Services::Spawner::SpawnerService>(), ServiceType::Scene);
+    Container().SetupFromBehaviourAsync(ServiceType::Scene).Detach();
+    UI().UISceneSetup();
+    if (auto spawner = ServiceLookup::Get<Scripts::Services::Spawner::ISpawnerService>()) {
+      if (parts.Player) spawner->SpawnPlayer();
+      if (parts.Enemies) spawner->StartSpawnEnemy();
+    }
+    if (parts.Hud) UI().CreateWindow(Scripts::Data::WindowId::GameHUD);
+  }
+
+  // Stored progress with this balance and these skill levels (every catalogue skill at
+  // level 0 when there are none).
+  static ProgressData Stored(double bomb, std::vector<Scripts::Progress::SkillData> skills = {}) {
+    ProgressData stored;
+    stored.Bomb = bomb;
+    stored.Skills = std::move(skills);
+    return stored;
+  }
+
+  static Scripts::Services::UI::IUIService& UI() {
+    return *Kivo::Services::ServiceLookup::Get<Scripts::Services::UI::IUIService>();
+  }
+
+  // The live components of type T, in creation order.
+  template <class T>
+  static std::vector<T*> Live() {
+    std::vector<T*> found;
+    Engine::World& world = *Engine::World::Current();
+    for (const auto& scene : world.Scenes()) {
+      for (Engine::GameObject* root : world.GetRootObjects(*scene)) Collect(*root, found);
+    }
+    return found;
+  }
+
+  template <class T>
+  static T& The() {
+    const std::vector<T*> all = Live<T>();
+    EXPECT_EQ(all.size(), 1u);
+    return *all.at(0);
+  }
+
+  // The pointer goes down at `screen` in one frame and up in the next.
+  void Tap(const Engine::Vector2& screen) {
+    Engine::Input::SetPointerPosition(screen);
+    Engine::Input::PressPointer();
+    App().RunFrame();
+    Engine::Input::ReleasePointer();
+    App().RunFrame();
+  }
+
+  static constexpr double kPrice = 100;
+
+ private:
+  template <class T>
+  static void Collect(Engine::GameObject& object, std::vector<T*>& found) {
+    if (object.IsBeingDestroyed()) return;
+    for (T* component : object.GetComponents<T>()) found.push_back(component);
+    for (Engine::GameObject* child : object.ChildObjects()) Collect(*child, found);
+  }
+
+  Engine::GameObject* _host = nullptr;
+};
+
+}  // namespace App::Testing

@@ -1,15 +1,17 @@
 #include "game/bootstrap/project_behaviour.h"
 
 #include "engine/scene/component_registry.h"
-#include "engine/scene/scene_manager.h"
+#include "framework/state_machine/i_state_machine_service.h"
 #include "game/progress/progress_data.h"
 #include "game/services/currency/currency_service.h"
 #include "game/services/skills/skills_service.h"
 #include "game/services/statistics/statistics_service.h"
+#include "game/states/game_state.h"
+#include "game/states/load_state.h"
+#include "game/states/menu_state.h"
+#include "game/states/reset_game_state.h"
 #include "game/static_data/static_data_service.h"
 #include "game/ui/ui_service.h"
-#include "persistence/preferences/i_preferences_service.h"
-#include "persistence/preferences/saturating_increment.h"
 #include "persistence/save_load/save_load_service.h"
 
 namespace App::Scripts::Bootstrap {
@@ -30,15 +32,17 @@ void ProjectBehaviour::RegisterGameServices() {
   RegisterService<Services::Skills::ISkillsService>(std::make_shared<Services::Skills::SkillsService>());
 }
 
+// The states look up the services they use as they are made: every project service is
+// ready by now.
 void ProjectBehaviour::PostAwake() {
-  // Until the game arrives, the start proves the services work (it counts launches) and
-  // opens the engine demo to play with.
-  if (auto preferences = GetService<Kivo::Services::Preferences::IPreferencesService>()) {
-    const int launch = Kivo::Services::Preferences::SaturatingIncrement(preferences->LoadInt("LaunchCount", 0));
-    preferences->SaveInt("LaunchCount", launch);
-    Info("Launch " + std::to_string(launch) + ": the services are ready; the game itself is not built yet", true);
-  }
-  Engine::SceneManager::LoadSceneAsync("EngineDemo");
+  using namespace States;
+  auto stateMachine = GetService<Kivo::Services::StateMachine::IStateMachineService>();
+  if (!stateMachine) return;
+  stateMachine->AddState(typeid(LoadState), std::make_shared<LoadState>());
+  stateMachine->AddState(typeid(MenuState), std::make_shared<MenuState>());
+  stateMachine->AddState(typeid(GameState), std::make_shared<GameState>());
+  stateMachine->AddState(typeid(ResetGameState), std::make_shared<ResetGameState>());
+  stateMachine->Enter<LoadState>();
 }
 
 ENGINE_COMPONENT(ProjectBehaviour)

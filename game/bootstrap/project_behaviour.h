@@ -4,7 +4,9 @@
 
 namespace App::Scripts::Bootstrap {
 
-// The game's project bootstrap, on the first scene.
+// The game's project bootstrap, on the first scene: the save/load service for the
+// game's progress, the game's five project services, then the game's states, entering
+// the first.
 class ProjectBehaviour : public Kivo::Bootstrap::ProjectBehaviourBase {
  protected:
   void RegisterSaveLoadService() override;

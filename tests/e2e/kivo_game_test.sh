@@ -11,13 +11,16 @@ trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Two runs on the same data directory keep what the first wrote.
-"$game" --headless --frames 5 --data-dir "$work/data" --resources "$resources" > "$work/run1.log"
-"$game" --headless --frames 5 --data-dir "$work/data" --resources "$resources" > "$work/run2.log"
-[ "$("$game" prefs get LaunchCount --data-dir "$work/data")" = "2" ] || fail "the second run did not see the first run's preferences"
-"$game" prefs list --data-dir "$work/data" | grep -q "^LaunchCount	int	2$" || fail "prefs list"
-"$game" prefs delete LaunchCount --data-dir "$work/data"
-if "$game" prefs get LaunchCount --data-dir "$work/data" 2>/dev/null; then fail "prefs delete"; fi
+# Two runs on the same data directory keep what the first wrote: the second goes on
+# counting the play time (a second counts as it begins).
+"$game" --headless --seconds 3 --data-dir "$work/data" --resources "$resources" > "$work/run1.log"
+"$game" prefs get ProgressData --data-dir "$work/data" | grep -q '^{"PlayTimeSec":3,' || fail "the first run's progress"
+"$game" --headless --seconds 3 --data-dir "$work/data" --resources "$resources" > "$work/run2.log"
+"$game" prefs get ProgressData --data-dir "$work/data" | grep -q '^{"PlayTimeSec":6,' ||
+  fail "the second run did not go on from the first run's progress"
+"$game" prefs list --data-dir "$work/data" | grep -q '^ProgressData	text	{"PlayTimeSec":6,' || fail "prefs list"
+"$game" prefs delete ProgressData --data-dir "$work/data"
+if "$game" prefs get ProgressData --data-dir "$work/data" 2>/dev/null; then fail "prefs delete"; fi
 
 # Numbers out of range are refused in one short line, before anything runs.
 for args in "--frames -5" "--frames 0" "--frames 99999999999999999999999" "--frames 1.5" "--seconds nan" \
@@ -48,7 +51,7 @@ grep -q "No resources folder found (tried '$work/lonely/resources'" "$work/lonel
 DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/kivo > "$work/install.log" ||
   { cat "$work/install.log" >&2; fail "cmake --install"; }
 [ -f "$work/stage/opt/kivo/share/kivo-game/resources/EngineSettings.json" ] || fail "the resources were not installed"
-(cd / && "$work/stage/opt/kivo/bin/kivo-game" --headless --scene EngineDemo --frames 30 --data-dir "$work/installed") \
+(cd / && "$work/stage/opt/kivo/bin/kivo-game" --headless --frames 30 --data-dir "$work/installed") \
   > "$work/installed.log" 2>&1 || { cat "$work/installed.log" >&2; fail "the installed game"; }
 [ -f "$work/installed/prefs.sqlite3" ] || fail "the installed game kept no preferences"
 
@@ -61,8 +64,8 @@ for step in registered injected initiated "add to 'Saved List'" "is ready" destr
   "invoke action 'Remove'" remove.; do
   for service in LoggerService AnalyticsService FirebaseAppService AudioService CoroutineRunnerService \
     EventBusService FactoryService LocalizationService NumbersService PreferencesService QualityService \
-    SaveLoadService SocialService StateMachineService VibrationService StaticDataService UIService \
-    StatisticsService CurrencyService SkillsService; do
+    SaveLoadService SceneLoaderService SocialService StateMachineService VibrationService StaticDataService \
+    UIService StatisticsService CurrencyService SkillsService; do
     expected+=("Project service '$service' $step")
   done
 done
@@ -82,7 +85,7 @@ if "$game" --headless --frames 5 --data-dir "$work/data" --resources "$resources
   fail "a second game ran on the same data directory"
 fi
 grep -q "is in use by process $pid" "$work/second.err" || { cat "$work/second.err" >&2; fail "the refusal names the holder"; }
-"$game" prefs get LaunchCount --data-dir "$work/data" > /dev/null || fail "prefs get while a game runs"
+"$game" prefs get ProgressData --data-dir "$work/data" > /dev/null || fail "prefs get while a game runs"
 kill -TERM "$pid"
 wait "$pid" || fail "exit code after SIGTERM"
 tail -n 1 "$work/signal.log" | grep -q "'Project Behaviour' destroyed" || fail "tear-down after SIGTERM"
@@ -103,9 +106,9 @@ fi
 grep -q "No screenshot written to '$work/headless.png'" "$work/shot.err" || { cat "$work/shot.err" >&2; fail "screenshot error line"; }
 
 # A killed game leaves no lock behind.
-"$game" --headless --data-dir "$work/data" --resources "$resources" > "$work/killed.log" &
+"$game" --headless --data-dir "$work/data" --resources "$work/resources" > "$work/killed.log" &
 pid=$!
-for _ in $(seq 1 100); do grep -q "Launch" "$work/killed.log" 2>/dev/null && break; sleep 0.05; done
+for _ in $(seq 1 100); do grep -q "is ready" "$work/killed.log" 2>/dev/null && break; sleep 0.05; done
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 "$game" --headless --frames 5 --data-dir "$work/data" --resources "$resources" > /dev/null || fail "the game after a kill"
@@ -135,7 +138,17 @@ grep -q "Stored progress 'ProgressData' could not be read" "$work/damaged.err" |
 "$game" prefs get ProgressData --data-dir "$work/progress" | grep -q '^{"PlayTimeSec":' ||
   fail "the new progress was not stored"
 
-# The engine demo runs headless without a single warning or error.
+# The game runs headless without a single warning or error, and plays: the character is
+# spawned and the enemies keep coming.
+cp -r "$resources" "$work/game-resources"
+sed -i 's/"Debug": false/"Debug": true/' "$work/game-resources/Services/SpawnerSettings.json"
+"$game" --headless --seconds 5 --data-dir "$work/game" --resources "$work/game-resources" \
+  > "$work/game.log" 2> "$work/game.err" || fail "game exit code"
+[ ! -s "$work/game.err" ] || { cat "$work/game.err" >&2; fail "the game wrote warnings or errors"; }
+grep -q "Player spawned 'Varnokel'" "$work/game.log" || fail "no player spawned"
+[ "$(grep -c "Enemy spawned 'ZorbelZorbla'" "$work/game.log")" -ge 3 ] || fail "the enemies did not keep coming"
+
+# The engine demo, a sample now, runs headless without a single warning or error.
 "$game" --headless --scene EngineDemo --seconds 5 --data-dir "$work/data" --resources "$resources" \
   > "$work/demo.log" 2> "$work/demo.err" || fail "engine demo exit code"
 [ ! -s "$work/demo.err" ] || { cat "$work/demo.err" >&2; fail "the engine demo wrote warnings or errors"; }

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/hud/game_hud.h"
 #include "tests/game/support/game_scene_fixture.h"
+#include "tests/game/support/hud_balance.h"
 
 namespace App::Testing {
 namespace {
@@ -47,14 +48,6 @@ class ShopItemTest : public GameSceneFixture {
     EXPECT_EQ(white, interactable);
     return white && interactable;
   }
-  static std::string Balance() {
-    return The<Scripts::UI::GameHUD>()
-        .GetTransform()
-        .Find("Balance/Amount")
-        ->GetGameObject()
-        .GetComponent<Engine::Text>()
-        ->GetText();
-  }
   std::int32_t Level(SkillId id) {
     for (const auto& skill : Skills().Skills()) {
       if (skill->SkillId() == id) return skill->Level();
@@ -84,7 +77,7 @@ TEST_F(ShopItemTest, ABalanceEqualToThePriceBuysOneLevelAndLeavesTheItemAtItsRai
   EXPECT_EQ(Price(item), "13");
   EXPECT_FALSE(Affordable(item));
   EXPECT_TRUE(item.GetComponent<Engine::AudioSource>()->IsPlaying());
-  EXPECT_EQ(Balance(), "0");
+  EXPECT_EQ(HudBalance(), "0");
 }
 
 TEST_F(ShopItemTest, ABalanceOneBombShortBuysNothing) {
@@ -99,7 +92,7 @@ TEST_F(ShopItemTest, ABalanceOneBombShortBuysNothing) {
 
 TEST_F(ShopItemTest, TheBalanceAndEveryItemFollowEachChangeOfTheBalance) {
   Start(0);
-  EXPECT_EQ(Balance(), "0");
+  EXPECT_EQ(HudBalance(), "0");
   const struct {
     double Add;
     const char* Shown;
@@ -109,7 +102,7 @@ TEST_F(ShopItemTest, TheBalanceAndEveryItemFollowEachChangeOfTheBalance) {
       {9.5, "9.5", false, false}, {0.5, "10", true, false}, {95, "105", true, true}, {-100, "5", false, false}};
   for (const auto& step : steps) {
     Currency().AddBomb(step.Add);
-    EXPECT_EQ(Balance(), step.Shown);
+    EXPECT_EQ(HudBalance(), step.Shown);
     EXPECT_EQ(Affordable(Item(0)), step.First) << step.Shown;
     EXPECT_EQ(Affordable(Item(1)), step.Second) << step.Shown;
   }
@@ -126,7 +119,7 @@ TEST_F(ShopItemTest, APurchaseByTapPaysLevelsAndRefreshesTheHudAndTheOtherItems)
   Tap(screen.Min + screen.Size * 0.5f);
   EXPECT_DOUBLE_EQ(Currency().Bomb(), 95);
   EXPECT_EQ(Level(SkillId::Skill1), 1);
-  EXPECT_EQ(Balance(), "95");
+  EXPECT_EQ(HudBalance(), "95");
   EXPECT_EQ(Price(cheap), "13");
   EXPECT_TRUE(Affordable(cheap));
   EXPECT_FALSE(Affordable(dear));

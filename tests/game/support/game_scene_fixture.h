@@ -22,7 +22,6 @@
 #include "engine/input/input.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/scene/world.h"
 #include "framework/coroutine_runner/coroutine_runner_service.h"
 #include "framework/factory/factory_service.h"
 #include "framework/services/service_lookup.h"
@@ -33,6 +32,7 @@
 #include "persistence/numbers/numbers_service.h"
 #include "persistence/preferences/preferences_service.h"
 #include "tests/game/services/support/game_services_fixture.h"
+#include "tests/game/support/live_components.h"
 
 namespace App::Testing {
 
@@ -106,24 +106,6 @@ class GameSceneFixture : public GameServicesFixture {
     return *Kivo::Services::ServiceLookup::Get<Scripts::Services::UI::IUIService>();
   }
 
-  // The live components of type T, in creation order.
-  template <class T>
-  static std::vector<T*> Live() {
-    std::vector<T*> found;
-    Engine::World& world = *Engine::World::Current();
-    for (const auto& scene : world.Scenes()) {
-      for (Engine::GameObject* root : world.GetRootObjects(*scene)) Collect(*root, found);
-    }
-    return found;
-  }
-
-  template <class T>
-  static T& The() {
-    const std::vector<T*> all = Live<T>();
-    EXPECT_EQ(all.size(), 1u);
-    return *all.at(0);
-  }
-
   // The pointer goes down at `screen` in one frame and up in the next.
   void Tap(const Engine::Vector2& screen) {
     Engine::Input::SetPointerPosition(screen);
@@ -136,13 +118,6 @@ class GameSceneFixture : public GameServicesFixture {
   static constexpr double kPrice = 100;
 
  private:
-  template <class T>
-  static void Collect(Engine::GameObject& object, std::vector<T*>& found) {
-    if (object.IsBeingDestroyed()) return;
-    for (T* component : object.GetComponents<T>()) found.push_back(component);
-    for (Engine::GameObject* child : object.ChildObjects()) Collect(*child, found);
-  }
-
   Engine::GameObject* _host = nullptr;
 };
 

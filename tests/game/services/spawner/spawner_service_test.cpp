@@ -2,17 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "engine/scene/scene_manager.h"
-#include "engine/serialization/json.h"
 #include "engine/time/time.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/player/player_controller.h"
 #include "game/services/spawner/enemy_spawn_point.h"
 #include "game/services/spawner/i_spawner_service.h"
 #include "tests/game/support/game_scene_fixture.h"
+#include "tests/game/support/scene_file_edits.h"
 
 namespace App::Testing {
 namespace {
@@ -39,20 +38,6 @@ class SpawnerServiceTest : public GameSceneFixture {
       seen = count;
     }
     return times;
-  }
-
-  // The shipped game scene without the object named `name`.
-  void RemoveFromScene(std::string_view name) const {
-    const auto path = ResourcesRoot() / "Scenes/Game.json";
-    Engine::Json scene = Engine::Json::parse(std::ifstream(path));
-    auto& objects = scene["objects"];
-    for (auto it = objects.begin(); it != objects.end(); ++it) {
-      if (it->value("name", "") == name) {
-        objects.erase(it);
-        break;
-      }
-    }
-    std::ofstream(path) << scene.dump();
   }
 };
 
@@ -135,7 +120,7 @@ class SpawnerMissingTest : public SpawnerServiceTest, public ::testing::WithPara
 
 TEST_P(SpawnerMissingTest, WhatIsMissingIsReportedAndTheRestOfTheScenePlays) {
   const MissingCase& test = GetParam();
-  if (test.SceneObject != nullptr) RemoveFromScene(test.SceneObject);
+  if (test.SceneObject != nullptr) RemoveSceneObject(ResourcesRoot() / "Scenes/Game.json", test.SceneObject);
   if (test.Record != nullptr) std::filesystem::remove(ResourcesRoot() / test.Record);
   StartGame();
   App().Advance(0.5);

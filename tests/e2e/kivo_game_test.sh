@@ -63,9 +63,9 @@ expected=()
 for step in registered injected initiated "add to 'Saved List'" "is ready" destroyed "remove from 'Saved List'" \
   "invoke action 'Remove'" remove.; do
   for service in LoggerService AnalyticsService FirebaseAppService AudioService CoroutineRunnerService \
-    EventBusService FactoryService LocalizationService NumbersService PreferencesService QualityService \
-    SaveLoadService SceneLoaderService SocialService StateMachineService VibrationService StaticDataService \
-    UIService StatisticsService CurrencyService SkillsService; do
+    EventBusService FactoryService LocalizationService MediationService NumbersService PreferencesService \
+    QualityService SaveLoadService SceneLoaderService SocialService StateMachineService VibrationService \
+    StaticDataService UIService StatisticsService CurrencyService SkillsService; do
     expected+=("Project service '$service' $step")
   done
 done

@@ -142,6 +142,8 @@ grep -q "Stored progress 'ProgressData' could not be read" "$work/damaged.err" |
 # spawned and the enemies keep coming.
 cp -r "$resources" "$work/game-resources"
 sed -i 's/"Debug": false/"Debug": true/' "$work/game-resources/Services/SpawnerSettings.json"
+# Ad loads fail now and then on purpose, each with an error line; not in this run.
+sed -i 's/"FailRate": [0-9.]*/"FailRate": 0.0/' "$work/game-resources/Platform/AdSdkSettings.json"
 "$game" --headless --seconds 5 --data-dir "$work/game" --resources "$work/game-resources" \
   > "$work/game.log" 2> "$work/game.err" || fail "game exit code"
 [ ! -s "$work/game.err" ] || { cat "$work/game.err" >&2; fail "the game wrote warnings or errors"; }

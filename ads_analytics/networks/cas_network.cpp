@@ -146,7 +146,8 @@ std::string CASNetwork::PlacementOf(AdFormat format) const {
     case AdFormat::Rewarded:
       return _placementRewardedAd;
     default:
-      EnumExtensions::ToEnumUnknown(format);
+      // The SDK's own name of its format type.
+      EnumExtensions::ToEnumUnknown(format, "AdType");
       return "unknown";
   }
 }

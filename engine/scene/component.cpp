@@ -9,7 +9,6 @@ Component::~Component() {
   if (_gameObject != nullptr) _gameObject->ForgetLookups();
 }
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 const std::string& Component::GetName() const { return _gameObject->GetName(); }
 const std::string& Component::GetTag() const { return _gameObject->GetTag(); }
 

@@ -10,8 +10,12 @@
 //   OnCollisionEnter2D, OnApplicationPause, OnApplicationQuit
 // Components never run a step once their object is being destroyed.
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
@@ -23,9 +27,18 @@ class Transform;
 class World;
 struct Collision2D;
 
+// The steps the World runs every frame or physics step, each in a pass of its own.
+enum class FrameStep : std::uint8_t { FixedUpdate, Update, LateUpdate };
+inline constexpr std::size_t kFrameStepCount = 3;
+
 class Component : public Object {
  public:
   ~Component() override;
+
+  // A new component of type T. Made this way, the World's frame passes visit it only for
+  // the frame steps T overrides; made any other way, every pass visits it.
+  template <class T>
+  static std::unique_ptr<T> Make();
 
   GameObject& GetGameObject() const { return *_gameObject; }
   Transform& GetTransform() const;
@@ -79,14 +92,54 @@ class Component : public Object {
 
   void InvokeAfter(float delay, std::function<void()> call);
 
+  static constexpr std::uint8_t Bit(FrameStep step) {
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(step));
+  }
+  static constexpr std::uint8_t kEveryFrameStep = (1u << kFrameStepCount) - 1;
+  template <class T>
+  static constexpr std::uint8_t FrameStepsOf();
+  bool HasFrameStep(FrameStep step) const { return (_frameSteps & Bit(step)) != 0; }
+
   GameObject* _gameObject = nullptr;
   std::size_t _awakeIndex = 0;
+  // The frame steps passes call, and the component's place in the World's list of each.
+  std::uint8_t _frameSteps = kEveryFrameStep;
+  std::array<std::size_t, kFrameStepCount> _frameStepSlots{};
   bool _enabled = true;
   bool _awake = false;
   bool _started = false;
   // OnEnable ran and OnDisable has not yet: keeps the two calls paired.
   bool _enabledActive = false;
 };
+
+// `&T::Step` names Component's own step only when no class down to T overrides it. An
+// override out of reach here (protected or private in its class) cannot be named, and
+// counts as one.
+#define ENGINE_OVERRIDES_STEP_(Step)                                     \
+  [] {                                                                   \
+    if constexpr (requires { &T::Step; }) {                              \
+      return !std::is_same_v<decltype(&T::Step), void (Component::*)()>; \
+    } else {                                                             \
+      return true;                                                       \
+    }                                                                    \
+  }()
+
+template <class T>
+constexpr std::uint8_t Component::FrameStepsOf() {
+  static_assert(std::is_base_of_v<Component, T>);
+  return static_cast<std::uint8_t>((ENGINE_OVERRIDES_STEP_(FixedUpdate) ? Bit(FrameStep::FixedUpdate) : 0) |
+                                   (ENGINE_OVERRIDES_STEP_(Update) ? Bit(FrameStep::Update) : 0) |
+                                   (ENGINE_OVERRIDES_STEP_(LateUpdate) ? Bit(FrameStep::LateUpdate) : 0));
+}
+
+#undef ENGINE_OVERRIDES_STEP_
+
+template <class T>
+std::unique_ptr<T> Component::Make() {
+  auto component = std::make_unique<T>();
+  static_cast<Component&>(*component)._frameSteps = FrameStepsOf<T>();
+  return component;
+}
 
 }  // namespace Engine
 

@@ -37,11 +37,12 @@ class ComponentRegistry {
 
   template <class T>
   static bool Register() {
-    return Register(Entry{std::string(TypeName<T>()), [] { return std::unique_ptr<Component>(new T()); },
-                          [](Component& component, const Json& fields) {
-                            if constexpr (Record<T>) FromJsonValue(fields, static_cast<T&>(component));
-                          }},
-                    Internal::QualifiedTypeName<T>());
+    return Register(
+        Entry{std::string(TypeName<T>()), []() -> std::unique_ptr<Component> { return Component::Make<T>(); },
+              [](Component& component, const Json& fields) {
+                if constexpr (Record<T>) FromJsonValue(fields, static_cast<T&>(component));
+              }},
+        Internal::QualifiedTypeName<T>());
   }
 };
 

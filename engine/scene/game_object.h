@@ -64,7 +64,7 @@ class GameObject final : public Object {
   // Adds a component; on a live object it is awake (and enabled) when this returns.
   template <class T>
   T* AddComponent() {
-    auto component = std::make_unique<T>();
+    auto component = Component::Make<T>();
     T* added = component.get();
     Attach(std::move(component));
     return added;
@@ -199,6 +199,8 @@ T* GameObject::GetComponentInParent() const {
   }
   return nullptr;
 }
+
+inline Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 
 inline bool Component::IsActiveAndEnabled() const { return _awake && _enabled && _gameObject->IsActiveInHierarchy(); }
 

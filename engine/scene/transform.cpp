@@ -24,8 +24,7 @@ void Transform::SetLocalScale(const Vector3& scale) {
   MarkChanged();
 }
 
-void Transform::UpdateWorld() const {
-  if (!_worldStale) return;
+void Transform::WorkOutWorld() const {
   // Translation times rotation times scale, written out: the rotation's axes scaled,
   // the position last.
   Matrix4x4 local = glm::mat4_cast(_localRotation);
@@ -45,11 +44,6 @@ void Transform::UpdateWorld() const {
   }
   _worldStale = false;
   _inverseStale = true;
-}
-
-Matrix4x4 Transform::GetLocalToWorldMatrix() const {
-  UpdateWorld();
-  return _localToWorld;
 }
 
 const Matrix4x4& Transform::WorldToLocal() const {
@@ -72,15 +66,8 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
   return Vector3(WorldToLocal() * Vector4(world, 1.0f));
 }
 
-Vector3 Transform::GetPosition() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
-
 void Transform::SetPosition(const Vector3& position) {
   SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
-}
-
-Quaternion Transform::GetRotation() const {
-  UpdateWorld();
-  return _worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -90,11 +77,6 @@ void Transform::SetRotation(const Quaternion& rotation) {
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
   SetPosition(position);
   SetRotation(rotation);
-}
-
-Vector3 Transform::GetLossyScale() const {
-  UpdateWorld();
-  return _lossyScale;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -30,14 +30,25 @@ class Transform : public Component {
   Vector3 GetLocalScale() const { return _localScale; }
   void SetLocalScale(const Vector3& scale);
 
-  Vector3 GetPosition() const;
+  // The world values below are read by every sprite and body every frame, so the reads
+  // of kept values are inline.
+  Vector3 GetPosition() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
   void SetPosition(const Vector3& position);
-  Quaternion GetRotation() const;
+  Quaternion GetRotation() const {
+    UpdateWorld();
+    return _worldRotation;
+  }
   void SetRotation(const Quaternion& rotation);
-  Vector3 GetLossyScale() const;
+  Vector3 GetLossyScale() const {
+    UpdateWorld();
+    return _lossyScale;
+  }
   void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
-  Matrix4x4 GetLocalToWorldMatrix() const;
+  Matrix4x4 GetLocalToWorldMatrix() const {
+    UpdateWorld();
+    return _localToWorld;
+  }
   Matrix4x4 GetWorldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& local) const;
   Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -64,7 +75,10 @@ class Transform : public Component {
   friend class World;
   void MarkChanged();
   // Brings the world values up to date with the parent's; a no-op while they are.
-  void UpdateWorld() const;
+  void UpdateWorld() const {
+    if (_worldStale) WorkOutWorld();
+  }
+  void WorkOutWorld() const;
   const Matrix4x4& WorldToLocal() const;
 
   Vector3 _localPosition{0.0f};

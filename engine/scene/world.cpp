@@ -34,7 +34,7 @@ World* World::Require(std::string_view operation) {
 }
 
 GameObject& World::CreateGameObject(std::string name, Scene* scene, std::unique_ptr<Transform> transform) {
-  if (!transform) transform = std::make_unique<Transform>();
+  if (!transform) transform = Component::Make<Transform>();
   std::unique_ptr<GameObject> object(new GameObject(std::move(name), *this, std::move(transform)));
   object->_scene = scene ? scene : _activeScene ? _activeScene : _persistentScene;
   object->_building = true;
@@ -67,8 +67,7 @@ void World::ActivateComponent(Component& component) {
   const Ref<Component> alive(&component);
   if (!component._awake) {
     component._awake = true;
-    component._awakeIndex = _awake.size();
-    _awake.push_back(&component);
+    Enlist(component);
     ComponentSteps::Awake(component);
     if (!alive) return;
   }
@@ -77,6 +76,25 @@ void World::ActivateComponent(Component& component) {
     ComponentSteps::OnEnable(component);
     if (alive && !component._started) _pendingStart.push_back(&component);
   }
+}
+
+void World::Enlist(Component& component) {
+  component._awakeIndex = _awake.size();
+  _awake.push_back(&component);
+  for (std::size_t step = 0; step < kFrameStepCount; ++step) {
+    if (!component.HasFrameStep(static_cast<FrameStep>(step))) continue;
+    component._frameStepSlots[step] = _byFrameStep[step].size();
+    _byFrameStep[step].push_back(&component);
+  }
+}
+
+void World::Forget(Component& component) {
+  _awake[component._awakeIndex] = nullptr;
+  for (std::size_t step = 0; step < kFrameStepCount; ++step) {
+    if (component.HasFrameStep(static_cast<FrameStep>(step)))
+      _byFrameStep[step][component._frameStepSlots[step]] = nullptr;
+  }
+  _needsCompact = true;
 }
 
 void World::DeactivateComponent(Component& component) {
@@ -164,7 +182,7 @@ void World::DestroyImmediate(GameObject& root) {
   for (GameObject* object : tree) {
     for (auto& component : object->_components) {
       _routines.Release(*component);
-      if (component->_awake) _awake[component->_awakeIndex] = nullptr;
+      if (component->_awake) Forget(*component);
     }
     doomed.push_back(std::move(_objects[object->_storeIndex]));
   }
@@ -178,8 +196,7 @@ void World::RemoveComponent(Component& component) {
   DeactivateComponent(component);
   if (component._awake) {
     ComponentSteps::OnDestroy(component);
-    _awake[component._awakeIndex] = nullptr;
-    _needsCompact = true;
+    Forget(component);
   }
   _routines.Release(component);
   auto& components = object._components;
@@ -203,11 +220,27 @@ void World::FlushDestroyed() {
   Compact();
 }
 
+namespace {
+
+// Closes the gaps of `roster` and tells each component its new place in it.
+template <class SlotOf>
+void CloseGaps(std::vector<Component*>& roster, SlotOf&& slotOf) {
+  std::erase(roster, nullptr);
+  for (std::size_t i = 0; i < roster.size(); ++i) slotOf(*roster[i]) = i;
+}
+
+}  // namespace
+
 void World::Compact() {
-  if (!_needsCompact) return;
+  // A pass walks its list by place; a scene unloaded by one of its steps leaves the gaps
+  // to the end of the frame.
+  if (!_needsCompact || _passDepth > 0) return;
   _needsCompact = false;
-  std::erase(_awake, nullptr);
-  for (std::size_t i = 0; i < _awake.size(); ++i) _awake[i]->_awakeIndex = i;
+  CloseGaps(_awake, [](Component& component) -> std::size_t& { return component._awakeIndex; });
+  for (std::size_t step = 0; step < kFrameStepCount; ++step) {
+    CloseGaps(_byFrameStep[step],
+              [step](Component& component) -> std::size_t& { return component._frameStepSlots[step]; });
+  }
   std::erase(_objects, nullptr);
   for (std::size_t i = 0; i < _objects.size(); ++i) _objects[i]->_storeIndex = i;
 }
@@ -222,39 +255,32 @@ void World::RunStarts() {
   _pendingStart.clear();
 }
 
-namespace {
-
 template <class Step>
-void ForEachRunning(const std::vector<Component*>& awake, Step&& step) {
-  // Components woken during the pass join at the next one.
-  const std::size_t count = awake.size();
+void World::ForEachRunning(const std::vector<Component*>& roster, Step&& step) {
+  // Components woken during the pass join at the next one. By place, not by iterator:
+  // a step may wake components, and the list grow.
+  ++_passDepth;
+  const std::size_t count = roster.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = awake[i];
+    Component* component = roster[i];
     if (component != nullptr && component->IsActiveAndEnabled()) step(*component);
   }
+  --_passDepth;
 }
-
-}  // namespace
 
 // The update passes skip components whose Start is still to come: one woken (or enabled)
 // during a pass starts with the next frame's, or the next physics step's, RunStarts.
-void World::FixedUpdate() {
-  ForEachRunning(_awake, [](Component& component) {
-    if (component._started) ComponentSteps::FixedUpdate(component);
+void World::RunFrameStep(FrameStep frameStep, void (*step)(Component&)) {
+  ForEachRunning(_byFrameStep[static_cast<std::size_t>(frameStep)], [step](Component& component) {
+    if (component._started) step(component);
   });
 }
 
-void World::Update() {
-  ForEachRunning(_awake, [](Component& component) {
-    if (component._started) ComponentSteps::Update(component);
-  });
-}
+void World::FixedUpdate() { RunFrameStep(FrameStep::FixedUpdate, &ComponentSteps::FixedUpdate); }
 
-void World::LateUpdate() {
-  ForEachRunning(_awake, [](Component& component) {
-    if (component._started) ComponentSteps::LateUpdate(component);
-  });
-}
+void World::Update() { RunFrameStep(FrameStep::Update, &ComponentSteps::Update); }
+
+void World::LateUpdate() { RunFrameStep(FrameStep::LateUpdate, &ComponentSteps::LateUpdate); }
 
 void World::BroadcastApplicationPause(bool isPause) {
   ForEachRunning(_awake, [isPause](Component& component) { ComponentSteps::OnApplicationPause(component, isPause); });

@@ -3,6 +3,7 @@
 // Owns every scene object and runs the component steps in their fixed order. Objects
 // are kept in creation order, which is also the order of every pass.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,13 @@ class World {
   void OnParentChanged(GameObject& object);
 
  private:
+  template <class Step>
+  void ForEachRunning(const std::vector<Component*>& roster, Step&& step);
+  void RunFrameStep(FrameStep frameStep, void (*step)(Component&));
+  // Lists an awakening component with the awake ones and, per frame step it has, with
+  // those of that step; Forget takes it out of every list.
+  void Enlist(Component& component);
+  void Forget(Component& component);
   void ActivateComponent(Component& component);
   void DeactivateComponent(Component& component);
   void DestroyRoots(const Scene& scene);
@@ -91,6 +99,9 @@ class World {
   std::vector<std::unique_ptr<GameObject>> _objects;
   // Awake components in the order they woke; null where one has gone until Compact.
   std::vector<Component*> _awake;
+  // Per frame step, the awake components whose type has it, in the same order and with
+  // the same gaps, so that each pass walks only what it calls.
+  std::array<std::vector<Component*>, kFrameStepCount> _byFrameStep;
   std::vector<Ref<Component>> _pendingStart;
   std::vector<Ref<GameObject>> _pendingDestroyObjects;
   std::vector<Ref<Component>> _pendingDestroyComponents;
@@ -99,6 +110,8 @@ class World {
   Scene* _activeScene = nullptr;
   int _nextSceneHandle = 1;
   bool _needsCompact = false;
+  // Passes under way: the lists they walk keep their gaps until none is.
+  int _passDepth = 0;
 };
 
 }  // namespace Engine

@@ -40,7 +40,14 @@ class EnumExtensions {
 
   template <class TEnum>
   static void ToEnumUnknown(TEnum enumValue) {
-    Error(fmt::format("Unknown type '{0}' in enum '{1}'", Engine::ToString(enumValue), Engine::TypeName<TEnum>()));
+    ToEnumUnknown(enumValue, Engine::TypeName<TEnum>());
+  }
+
+  // For an enumeration that the line names otherwise, such as an outside SDK's type
+  // that our stand-in calls by another name.
+  template <class TEnum>
+  static void ToEnumUnknown(TEnum enumValue, std::string_view enumName) {
+    Error(fmt::format("Unknown type '{0}' in enum '{1}'", Engine::ToString(enumValue), enumName));
   }
 
   template <class TEnum>

@@ -27,7 +27,7 @@ class FixedTimer {
 
   void Update(const Action& action);
   // Moves the next firing `interval` seconds on.
-  void Callback(float interval) { _timer += interval; }
+  void Callback(float interval);
 
  private:
   // Engine time in seconds after which the timer fires next.

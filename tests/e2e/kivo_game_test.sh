@@ -63,9 +63,9 @@ expected=()
 for step in registered injected initiated "add to 'Saved List'" "is ready" destroyed "remove from 'Saved List'" \
   "invoke action 'Remove'" remove.; do
   for service in LoggerService AnalyticsService FirebaseAppService AudioService CoroutineRunnerService \
-    EventBusService FactoryService LocalizationService NumbersService PreferencesService QualityService \
-    SaveLoadService SceneLoaderService SocialService StateMachineService VibrationService WebGLService StaticDataService \
-    UIService StatisticsService CurrencyService SkillsService; do
+    EventBusService FactoryService LocalizationService MediationService NumbersService PreferencesService \
+    QualityService SaveLoadService SceneLoaderService SocialService StateMachineService VibrationService \
+    WebGLService StaticDataService UIService StatisticsService CurrencyService SkillsService; do
     expected+=("Project service '$service' $step")
   done
 done
@@ -142,6 +142,8 @@ grep -q "Stored progress 'ProgressData' could not be read" "$work/damaged.err" |
 # spawned and the enemies keep coming.
 cp -r "$resources" "$work/game-resources"
 sed -i 's/"Debug": false/"Debug": true/' "$work/game-resources/Services/SpawnerSettings.json"
+# Ad loads fail now and then on purpose, each with an error line; not in this run.
+sed -i 's/"FailRate": [0-9.]*/"FailRate": 0.0/' "$work/game-resources/Platform/AdSdkSettings.json"
 "$game" --headless --seconds 5 --data-dir "$work/game" --resources "$work/game-resources" \
   > "$work/game.log" 2> "$work/game.err" || fail "game exit code"
 [ ! -s "$work/game.err" ] || { cat "$work/game.err" >&2; fail "the game wrote warnings or errors"; }

@@ -1,5 +1,6 @@
 #include "game/services/currency/currency_service.h"
 
+#include <cmath>
 #include <limits>
 
 namespace App::Scripts::Services::Currency {
@@ -18,9 +19,21 @@ void CurrencyService::Init() {
   _bomb = _saveLoad ? _saveLoad->GetProgressData().Bomb : 0;
 }
 
-void CurrencyService::AddBomb(double bomb) { SetBomb(_bomb + bomb); }
+// An amount that is not a number (from a damaged price or payout) would poison the balance
+// and, stored, make the saved progress unreadable: it is refused and changes nothing.
+void CurrencyService::AddBomb(double bomb) {
+  if (std::isnan(bomb)) {
+    Error("An amount of bombs that is not a number is not added", true);
+    return;
+  }
+  SetBomb(_bomb + bomb);
+}
 
 bool CurrencyService::SubBomb(double bomb) {
+  if (std::isnan(bomb)) {
+    Error("A price in bombs that is not a number is not paid", true);
+    return false;
+  }
   if (_bomb < bomb) return false;
   _bomb -= bomb;
   _onBombUpdate.Invoke(_bomb);
@@ -29,11 +42,10 @@ bool CurrencyService::SubBomb(double bomb) {
 
 void CurrencyService::AddBombByKill() { AddBomb(_skills ? _skills->BombPerZorbel() : 0); }
 
-// A sum that overflows to infinity is kept as the largest finite double. A NaN (from a
-// damaged amount) counts as below 0: stored, it would make the saved progress unreadable.
+// A sum that overflows to infinity is kept as the largest finite double.
 void CurrencyService::SetBomb(double bomb) {
   constexpr double kMax = std::numeric_limits<double>::max();
-  if (!(bomb >= 0)) {
+  if (bomb < 0) {
     bomb = 0;
   } else if (bomb > kMax) {
     bomb = kMax;

@@ -227,7 +227,7 @@ TEST_F(CASNetworkTest, AnAppReturnImpressionIsReportedWithAnUnknownPlacementAndT
   EXPECT_EQ(revenue[0].AdType, "AppOpen");
   EXPECT_EQ(revenue[0].Placement, "unknown");
   EXPECT_EQ(revenue[0].Revenue, 0.0125) << "the record is complete all the same";
-  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), ElementsAre("Unknown type 'AppOpen' in enum 'AdFormat'"));
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), ElementsAre("Unknown type 'AppOpen' in enum 'AdType'"));
 }
 
 TEST_F(CASNetworkTest, ReadinessAndShowsGoToTheManagerAndDestroyLetsGoOfEveryHandler) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -207,6 +210,149 @@ TEST_F(WorldTest, AComponentAddedDuringUpdateRunsNoStepUntilTheNextFrame) {
   EXPECT_EQ(g_steps, (std::vector<std::string>{"late.Awake@2", "late.Start@3", "late.FixedUpdate@3", "late.Update@3",
                                                "late.LateUpdate@3"}));
 }
+
+// Each frame's Update, as "label@frame", in the order they ran.
+std::vector<std::string> UpdatesIn(const std::vector<std::string>& steps) {
+  std::vector<std::string> updates;
+  for (const auto& step : steps) {
+    const auto dot = step.find(".Update@");
+    if (dot != std::string::npos) updates.push_back(step.substr(0, dot) + step.substr(dot + 7));
+  }
+  return updates;
+}
+
+TEST_F(WorldTest, DisabledOrDeactivatedComponentsSkipThePassesAndComeBackInTheOrderTheyWoke) {
+  WorldProbe* first = AddProbe(*GameObject::Create("First"), "first");
+  WorldProbe* second = AddProbe(*GameObject::Create("Second"), "second");
+  AddProbe(*GameObject::Create("Third"), "third");
+  App().RunFrame();
+  second->SetEnabled(false);
+  App().RunFrame();
+  second->SetEnabled(true);
+  first->GetGameObject().SetActive(false);
+  App().RunFrame();
+  first->GetGameObject().SetActive(true);
+  App().RunFrame();
+  EXPECT_EQ(UpdatesIn(g_steps), (std::vector<std::string>{"first@1", "second@1", "third@1", "first@2", "third@2",
+                                                          "second@3", "third@3", "first@4", "second@4", "third@4"}));
+}
+
+TEST_F(WorldTest, ChangesMadeByAStepReachTheComponentsStillToRunInTheSamePass) {
+  WorldProbe* before = AddProbe(*GameObject::Create("Before"), "before");
+  GameObject* hookObject = nullptr;
+  WorldProbe* disabled = nullptr;
+  WorldProbe* reenabled = nullptr;
+  GameObject* deactivated = nullptr;
+  GameObject* destroyed = nullptr;
+  UpdateHook& hook = AddUpdateHook([&](std::int64_t frame) {
+    if (frame != 2) return;
+    before->SetEnabled(false);
+    disabled->SetEnabled(false);
+    reenabled->SetEnabled(true);
+    deactivated->SetActive(false);
+    TheWorld().DestroyImmediate(*destroyed);
+    AddProbe(*hookObject, "added");
+  });
+  hookObject = &hook.GetGameObject();
+  disabled = AddProbe(*GameObject::Create("Disabled"), "disabled");
+  reenabled = AddProbe(*GameObject::Create("Reenabled"), "reenabled");
+  deactivated = GameObject::Create("Deactivated");
+  AddProbe(*deactivated, "deactivated");
+  destroyed = GameObject::Create("Destroyed");
+  AddProbe(*destroyed, "destroyed");
+  AddProbe(*GameObject::Create("After"), "after");
+  App().RunFrame();
+  reenabled->SetEnabled(false);
+  g_steps.clear();
+  App().RunFrames(2);
+  EXPECT_EQ(UpdatesIn(g_steps),
+            (std::vector<std::string>{"before@2", "reenabled@2", "after@2", "reenabled@3", "after@3", "added@3"}));
+  EXPECT_EQ(StepsOf("destroyed"),
+            (std::vector<std::string>{"destroyed.FixedUpdate@2", "destroyed.OnDisable@2", "destroyed.OnDestroy@2"}));
+  for (const std::string label : {"before", "disabled", "deactivated"}) {
+    EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), label + ".LateUpdate@2"), 0) << label;
+  }
+  EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), "reenabled.LateUpdate@2"), 1);
+}
+
+TEST_F(WorldTest, ASceneLoadedFromAnUpdateLeavesTheRestOfThePassToTheSurvivors) {
+  UpdateHook& loader = AddUpdateHook([](std::int64_t frame) {
+    if (frame == 2) SceneManager::LoadScene("Second");
+  });
+  DontDestroyOnLoad(loader.GetGameObject());
+  ASSERT_TRUE(SceneManager::LoadScene("First"));
+  for (const std::string label : {"a", "b", "c", "d"}) AddProbe(*GameObject::Create(label), label);
+  GameObject* keeper = GameObject::Create("Keeper");
+  AddProbe(*keeper, "keeper");
+  DontDestroyOnLoad(*keeper);
+  App().RunFrame();
+  g_steps.clear();
+  App().RunFrames(2);
+  EXPECT_EQ(UpdatesIn(g_steps), (std::vector<std::string>{"keeper@2", "keeper@3", "next@3"}));
+  EXPECT_EQ(StepsOf("keeper"),
+            (std::vector<std::string>{"keeper.FixedUpdate@2", "keeper.Update@2", "keeper.LateUpdate@2",
+                                      "keeper.FixedUpdate@3", "keeper.Update@3", "keeper.LateUpdate@3"}));
+}
+
+// Components that have their frame steps in the ways a game's types may: overridden in
+// public or in private, inherited from a base that overrides them, only one of them.
+class PublicSteps : public Component {
+ public:
+  void FixedUpdate() override { g_steps.emplace_back("FixedUpdate"); }
+  void Update() override { g_steps.emplace_back("Update"); }
+  void LateUpdate() override { g_steps.emplace_back("LateUpdate"); }
+};
+
+class PrivateSteps final : public Component {
+ private:
+  void FixedUpdate() override { g_steps.emplace_back("FixedUpdate"); }
+  void Update() override { g_steps.emplace_back("Update"); }
+  void LateUpdate() override { g_steps.emplace_back("LateUpdate"); }
+};
+
+class UpdatingBase : public Component {
+ protected:
+  void Update() override { g_steps.emplace_back("Update"); }
+};
+
+class InheritedUpdate final : public UpdatingBase {};
+
+class LateUpdateOnly final : public Component {
+ protected:
+  void LateUpdate() override { g_steps.emplace_back("LateUpdate"); }
+};
+
+struct FrameStepCase {
+  std::string Name;
+  std::function<void(GameObject&)> Add;
+  std::vector<std::string> Steps;
+  friend void PrintTo(const FrameStepCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class FrameStepTest : public WorldTest, public ::testing::WithParamInterface<FrameStepCase> {};
+
+TEST_P(FrameStepTest, RunsEveryStepTheTypeHasInEachPass) {
+  GetParam().Add(*GameObject::Create("Holder"));
+  App().RunFrame();
+  g_steps.clear();
+  // The second frame holds one physics step.
+  App().RunFrame();
+  EXPECT_EQ(g_steps, GetParam().Steps);
+}
+
+const std::vector<std::string> kEveryFrameStep = {"FixedUpdate", "Update", "LateUpdate"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FrameStepTest,
+    ::testing::Values(
+        FrameStepCase{"Public", [](GameObject& object) { object.AddComponent<PublicSteps>(); }, kEveryFrameStep},
+        FrameStepCase{"Private", [](GameObject& object) { object.AddComponent<PrivateSteps>(); }, kEveryFrameStep},
+        FrameStepCase{"Inherited", [](GameObject& object) { object.AddComponent<InheritedUpdate>(); }, {"Update"}},
+        FrameStepCase{"OneOnly", [](GameObject& object) { object.AddComponent<LateUpdateOnly>(); }, {"LateUpdate"}},
+        FrameStepCase{"MadeByTheCaller",
+                      [](GameObject& object) { object.AddComponent(std::make_unique<PublicSteps>()); },
+                      kEveryFrameStep}),
+    [](const auto& testCase) { return testCase.param.Name; });
 
 struct ThrowCase {
   std::string Name;

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,6 +40,7 @@ using Scripts::UI::ConfirmationWindow;
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::Ge;
 using ::testing::HasSubstr;
@@ -45,7 +48,24 @@ using ::testing::IsEmpty;
 using ::testing::Le;
 
 // The game as the executable starts it, from the first scene to the game scene.
-class GameFlowTest : public BootedGameFixture {};
+class GameFlowTest : public BootedGameFixture {
+ protected:
+  static std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+  // The payloads of the play-time events the analytics service has sent.
+  std::vector<std::string> PlayTimeEvents() {
+    std::vector<std::string> sent;
+    const std::string prefix = "Send event 'PlayTimeData', json '";
+    for (const auto& line : Captured().Lines()) {
+      const auto at = line.find(prefix);
+      if (at != std::string::npos)
+        sent.push_back(line.substr(at + prefix.size(), line.rfind('\'') - at - prefix.size()));
+    }
+    return sent;
+  }
+};
 
 TEST_F(GameFlowTest, TheFirstSceneOpensTheGameSceneBehindTheCurtainWithThePlayerEnemiesAndTheShop) {
   Boot();
@@ -111,6 +131,23 @@ TEST_F(GameFlowTest, AResetBoughtInTheShopAndConfirmedStartsTheGameOverAndTheNex
   EXPECT_EQ(Service<ICurrencyService>().Bomb(), earned);
   for (const auto& skill : Service<ISkillsService>().Skills()) EXPECT_EQ(skill->Level(), 0);
   EXPECT_THAT(SaveLoad()->GetProgressData().PlayTimeSec, AllOf(Ge(603), Le(605)));
+}
+
+TEST_F(GameFlowTest, PlayTimeCountsEachSecondOfTheGameAndAFullMinuteIsReportedAndStored) {
+  const auto settings = ResourcesRoot() / "Kivo/AnalyticsSettings.json";
+  std::string analytics = ReadFile(settings);
+  analytics.replace(analytics.find(R"("Debug": false)"), 14, R"("Debug": true)");
+  WriteResource("Kivo/AnalyticsSettings.json", analytics);
+  Store({.PlayTimeSec = 118, .Bomb = 0, .Skills = {}});
+  Boot();
+  // A second counts as it begins: the first at once, making the count 119.
+  App().Advance(0.5);
+  EXPECT_THAT(PlayTimeEvents(), IsEmpty());
+  App().Advance(1);
+  EXPECT_THAT(PlayTimeEvents(), ElementsAre(R"({"PlayTime":2})"));
+  StopApplication();
+  StartApplication();
+  EXPECT_EQ(Stored().PlayTimeSec, 120);
 }
 
 class GameFaultTest;

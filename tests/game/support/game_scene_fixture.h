@@ -33,6 +33,7 @@
 #include "persistence/preferences/preferences_service.h"
 #include "tests/game/services/support/game_services_fixture.h"
 #include "tests/game/support/live_components.h"
+#include "tests/game/support/scripted_mediation_service.h"
 
 namespace App::Testing {
 
@@ -79,6 +80,7 @@ class GameSceneFixture : public GameServicesFixture {
     Register<Numbers::INumbersService>(std::make_shared<Numbers::NumbersService>());
     Register<Localization::ILocalizationService>(std::make_shared<Localization::LocalizationService>());
     Register<Scripts::Services::UI::IUIService>(std::make_shared<Scripts::Services::UI::UIService>());
+    _mediation = Register<Kivo::Services::Mediation::IMediationService>(std::make_shared<ScriptedMediationService>());
     StartServices(std::move(stored));
     ASSERT_TRUE(Engine::SceneManager::LoadScene("Game"));
     // As the game scene's bootstrap does.
@@ -102,6 +104,9 @@ class GameSceneFixture : public GameServicesFixture {
     return stored;
   }
 
+  // The HUD's ad controls ask it; no ad is ready until the test says so.
+  ScriptedMediationService& Mediation() { return *_mediation; }
+
   static Scripts::Services::UI::IUIService& UI() {
     return *Kivo::Services::ServiceLookup::Get<Scripts::Services::UI::IUIService>();
   }
@@ -119,6 +124,7 @@ class GameSceneFixture : public GameServicesFixture {
 
  private:
   Engine::GameObject* _host = nullptr;
+  std::shared_ptr<ScriptedMediationService> _mediation;
 };
 
 }  // namespace App::Testing

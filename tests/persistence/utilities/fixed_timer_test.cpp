@@ -45,8 +45,11 @@ TEST_F(FixedTimerTest, FiresOnceTheEngineTimeHasPassedItsTime) {
       {"every second from 0", 0, 1.0f, 10.0, 10},
       {"every half second", 0, 0.5f, 3.0, 6},
       {"not before its start", 5, 1.0f, 4.9, 0},
-      {"from its start on", 5, 1.0f, 7.0, 2},
+      {"from its start on", 5, 1.0f, 6.9, 2},
       {"every frame without a callback", 0, std::nullopt, 0.5, 30},
+      // A firing due at the instant of a frame is not put off to the next one, so a
+      // timer never falls behind the clock.
+      {"every second for ten minutes", 0, 1.0f, 600.0, 600},
   };
   for (const auto& test : cases) {
     StopApplication();

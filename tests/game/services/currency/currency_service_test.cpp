@@ -12,6 +12,7 @@ namespace App::Testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 constexpr double kMax = std::numeric_limits<double>::max();
@@ -50,7 +51,7 @@ TEST_F(CurrencyServiceTest, AnAdditionStaysBetweenZeroAndTheLargestDoubleAndNoti
       {kMax, 1, kMax},
       {kMax, kMax, kMax},
       {5, std::numeric_limits<double>::infinity(), kMax},
-      {5, std::numeric_limits<double>::quiet_NaN(), 0},
+      {5, -std::numeric_limits<double>::infinity(), 0},
   };
   for (const auto& test : cases) {
     Restart();
@@ -83,6 +84,17 @@ TEST_F(CurrencyServiceTest, APaymentGoesThroughOnlyWhenTheBalanceCoversIt) {
       EXPECT_THAT(notified, IsEmpty());
     }
   }
+}
+
+TEST_F(CurrencyServiceTest, AnAmountThatIsNotANumberIsRefusedAndChangesNothing) {
+  StartWith(5);
+  Currency().AddBomb(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_FALSE(Currency().SubBomb(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_EQ(Currency().Bomb(), 5);
+  EXPECT_THAT(notified, IsEmpty());
+  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("An amount of bombs that is not a number is not added"),
+                                    HasSubstr("A price in bombs that is not a number is not paid")));
+  EXPECT_EQ(Saved().Bomb, 5);
 }
 
 TEST_F(CurrencyServiceTest, AKillPaysTheBombsPerKillOfThatMoment) {

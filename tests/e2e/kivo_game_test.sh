@@ -139,12 +139,11 @@ grep -q "Stored progress 'ProgressData' could not be read" "$work/damaged.err" |
   fail "the new progress was not stored"
 
 # The game runs headless without a single warning or error, and plays: the character is
-# spawned and the enemies keep coming. The ad network's loads, which fail now and then as
-# a real network's do (an error line each), succeed here.
+# spawned and the enemies keep coming.
 cp -r "$resources" "$work/game-resources"
 sed -i 's/"Debug": false/"Debug": true/' "$work/game-resources/Services/SpawnerSettings.json"
-sed -i -E 's/"FailRate": [0-9.]+/"FailRate": 0/' "$work/game-resources/Platform/AdSdkSettings.json"
-grep -q '"FailRate": 0,' "$work/game-resources/Platform/AdSdkSettings.json" || fail "the ad loads' fail rate"
+# Ad loads fail now and then on purpose, each with an error line; not in this run.
+sed -i 's/"FailRate": [0-9.]*/"FailRate": 0.0/' "$work/game-resources/Platform/AdSdkSettings.json"
 "$game" --headless --seconds 5 --data-dir "$work/game" --resources "$work/game-resources" \
   > "$work/game.log" 2> "$work/game.err" || fail "game exit code"
 [ ! -s "$work/game.err" ] || { cat "$work/game.err" >&2; fail "the game wrote warnings or errors"; }

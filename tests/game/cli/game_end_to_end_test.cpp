@@ -1,0 +1,191 @@
+// The kivo-game executable itself, played by its bot: ten headless minutes whose
+// progress a second run continues, the same summary from the same seed, and twenty
+// seconds in a window on a virtual display whose last frame shows the game.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "tests/common/engine_fixture.h"
+#include "tests/common/png_pixels.h"
+#include "tests/common/virtual_display.h"
+
+namespace App::Testing {
+namespace {
+
+using Engine::Testing::PngPixels;
+using Json = nlohmann::json;
+
+struct GameRun {
+  int ExitCode = -1;
+  std::string Output;
+  // The last line of standard output, read as JSON; null when it is none.
+  Json LastLine;
+};
+
+class GameEndToEndTest : public Engine::Testing::EngineFixture {
+ protected:
+  // Runs kivo-game with `arguments` on the project's resources.
+  GameRun Game(const std::string& arguments) {
+    const auto output = Root() / ("run" + std::to_string(++_runs) + ".out");
+    const std::string command = std::string("'") + KIVO_GAME_EXECUTABLE + "' " + arguments + " --resources '" +
+                                KIVO_SOURCE_DIR + "/resources' > '" + output.string() + "' 2> /dev/null";
+    GameRun run;
+    const int status = std::system(command.c_str());
+    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(output);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.Output = text.str();
+    std::string line;
+    std::istringstream lines(run.Output);
+    std::string last;
+    while (std::getline(lines, line)) last = line;
+    run.LastLine = Json::parse(last, nullptr, false);
+    if (run.LastLine.is_discarded()) run.LastLine = nullptr;
+    return run;
+  }
+
+  std::string Data(const char* name) const { return "'" + (Root() / name).string() + "'"; }
+
+ private:
+  int _runs = 0;
+};
+
+// The skill levels of a summary, or of a stored progress record.
+std::map<std::string, int> Levels(const Json& skills) {
+  std::map<std::string, int> levels;
+  if (skills.is_object()) {
+    for (const auto& [name, level] : skills.items()) levels[name] = level.get<int>();
+  } else {
+    for (const auto& skill : skills) levels["Skill" + std::to_string(skill["SkillId"].get<int>())] = skill["Level"];
+  }
+  return levels;
+}
+
+TEST_F(GameEndToEndTest, TenMinutesOfAutoplayKillAndBuyEveryUpgradeAndTheNextRunGoesOnFromThere) {
+  const GameRun first = Game("--headless --autoplay --seconds 600 --summary --seed 11 --data-dir " + Data("data"));
+  ASSERT_EQ(first.ExitCode, 0);
+  ASSERT_TRUE(first.LastLine.is_object()) << "the summary is the last line";
+  const Json& summary = first.LastLine;
+  EXPECT_GT(summary["kills"].get<long>(), 0);
+  EXPECT_GT(summary["throws"].get<long>(), 0);
+  const auto levels = Levels(summary["skills"]);
+  EXPECT_EQ(levels.size(), 6u);
+  for (const auto& [skill, level] : levels) {
+    if (skill == "Skill20") {
+      EXPECT_EQ(level, 0) << "the bot never buys the reset";
+    } else {
+      EXPECT_GT(level, 0) << skill;
+    }
+  }
+  int bought = 0;
+  for (const auto& entry : levels) bought += entry.second;
+  EXPECT_EQ(summary["purchases"].get<int>(), bought);
+
+  // What the run stored is what it summed up.
+  const GameRun stored = Game("prefs get ProgressData --data-dir " + Data("data"));
+  ASSERT_EQ(stored.ExitCode, 0);
+  const Json progress = Json::parse(stored.Output);
+  EXPECT_EQ(progress["PlayTimeSec"], summary["playTimeSec"]);
+  EXPECT_EQ(progress["Bomb"].get<double>(), summary["balance"].get<double>());
+  EXPECT_EQ(Levels(progress["Skills"]), levels);
+
+  const GameRun second = Game("--headless --autoplay --seconds 30 --summary --seed 11 --data-dir " + Data("data"));
+  ASSERT_EQ(second.ExitCode, 0);
+  ASSERT_TRUE(second.LastLine.is_object());
+  EXPECT_GT(second.LastLine["playTimeSec"].get<long>(), summary["playTimeSec"].get<long>() + 20);
+  for (const auto& [skill, level] : Levels(second.LastLine["skills"])) EXPECT_GE(level, levels.at(skill)) << skill;
+}
+
+TEST_F(GameEndToEndTest, TheSameSeedGivesTheSameSummaryButForTheFrameCosts) {
+  const auto summary = [this](const char* folder) {
+    GameRun run = Game("--headless --autoplay --seconds 90 --summary --seed 4 --data-dir " + Data(folder));
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_TRUE(run.LastLine.is_object());
+    for (const char* wallClock : {"frameCostAvgUs", "frameCostWorstUs"}) {
+      EXPECT_TRUE(run.LastLine.contains(wallClock)) << wallClock;
+      run.LastLine.erase(wallClock);
+    }
+    return run.LastLine;
+  };
+  const Json first = summary("one");
+  EXPECT_GT(first["kills"].get<long>(), 0);
+  EXPECT_EQ(summary("two"), first);
+}
+
+// How many pixels of `png` inside the rectangle (fractions of the image, y from the top)
+// lie within `tolerance` of `colour` on every channel, in the fullest cell of `cell`
+// pixels a side: one sprite's worth, not a sprinkling over the whole area.
+int FullestCell(const PngPixels& png, Engine::Color32 colour, int tolerance, float left, float top, float right,
+                float bottom, int cell = 40) {
+  const auto near = [&](std::uint32_t pixel) {
+    const int channels[3] = {static_cast<int>(pixel >> 24), static_cast<int>((pixel >> 16) & 0xFF),
+                             static_cast<int>((pixel >> 8) & 0xFF)};
+    return std::abs(channels[0] - colour.r) <= tolerance && std::abs(channels[1] - colour.g) <= tolerance &&
+           std::abs(channels[2] - colour.b) <= tolerance;
+  };
+  const int x0 = static_cast<int>(left * png.Width);
+  const int x1 = static_cast<int>(right * png.Width);
+  const int y0 = static_cast<int>(top * png.Height);
+  const int y1 = static_cast<int>(bottom * png.Height);
+  int fullest = 0;
+  for (int cy = y0; cy < y1; cy += cell / 2) {
+    for (int cx = x0; cx < x1; cx += cell / 2) {
+      int count = 0;
+      for (int y = cy; y < std::min(cy + cell, y1); ++y) {
+        for (int x = cx; x < std::min(cx + cell, x1); ++x) count += near(png.At(x, y)) ? 1 : 0;
+      }
+      fullest = std::max(fullest, count);
+    }
+  }
+  return fullest;
+}
+
+TEST_F(GameEndToEndTest, TwentySecondsInAWindowShowTheCharacterEnemiesABombTheBalanceAndTheShop) {
+  if (!Engine::Testing::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+  auto display = Engine::Testing::VirtualDisplay::Start();
+  ASSERT_TRUE(display) << "Xvfb did not start";
+  Engine::Testing::ScopedEnvironment environment;
+  Engine::Testing::UseDisplay(environment, *display);
+  // The system's GL driver keeps a few allocations past exit; the headless runs check
+  // the game's own memory.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  environment.Set("ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") + ":detect_leaks=0");
+
+  const auto file = Root() / "game.png";
+  const GameRun run = Game("--autoplay --seconds 20 --screenshot '" + file.string() + "' --data-dir " + Data("window"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Output;
+  const PngPixels shot = Engine::Testing::ReadPng(file);
+  ASSERT_GT(shot.Width, 0);
+
+  // The play area lies between the balance and the shop; the character stands at its left.
+  constexpr float kPlayTop = 0.17f;
+  constexpr float kPlayBottom = 0.58f;
+  const Engine::Color32 jacket{214, 72, 52, 255};
+  const Engine::Color32 belly{190, 235, 150, 255};
+  const Engine::Color32 bomb{52, 56, 82, 255};
+  const Engine::Color32 blast{255, 200, 60, 255};
+  const Engine::Color32 white{255, 255, 255, 255};
+  const Engine::Color32 header{255, 217, 102, 255};
+  EXPECT_GT(FullestCell(shot, jacket, 30, 0, kPlayTop, 0.3f, kPlayBottom), 300) << "the character";
+  EXPECT_GT(FullestCell(shot, belly, 25, 0.2f, kPlayTop, 1, kPlayBottom), 150) << "an enemy";
+  // Either a bomb (in the hand or in flight) or the blast of the last one.
+  EXPECT_GT(std::max(FullestCell(shot, bomb, 20, 0, kPlayTop, 1, kPlayBottom),
+                     FullestCell(shot, blast, 30, 0.3f, kPlayTop, 1, kPlayBottom)),
+            200)
+      << "a bomb or a blast";
+  EXPECT_GT(FullestCell(shot, white, 12, 0.3f, 0.02f, 0.8f, 0.1f), 100) << "the balance's digits";
+  EXPECT_GT(FullestCell(shot, header, 30, 0, 0.6f, 1, 0.67f), 100) << "the shop's header";
+  EXPECT_GT(FullestCell(shot, white, 12, 0.15f, 0.67f, 0.75f, 0.75f), 100) << "the first item's title";
+}
+
+}  // namespace
+}  // namespace App::Testing

@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
   cli.add_option("--scene", options.Scene, "Open this scene first instead of the configured one");
   cli.add_option("--culture", options.Culture, "Number and date formats of this culture, e.g. de-DE");
   cli.add_option("--screenshot", options.Screenshot, "Write the last frame as PNG to FILE when the run ends");
+  cli.add_flag("--overlay", options.Overlay, "Show the developer overlay from the start (F3 shows and hides it)");
+  cli.add_flag("--autoplay", options.Autoplay,
+               "A bot plays: it throws whenever it can and buys the cheapest upgrade but the reset");
+  cli.add_flag("--summary", options.Summary, "At exit, print the run's figures as one JSON line");
   cli.add_option("--seed", options.Seed, "Seed the random numbers, for reproducible runs")
       ->check(
           App::Cli::WholeNumberIn(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));

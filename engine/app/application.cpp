@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/time/frame_cost.h"
 #include "engine/time/time.h"
 
 namespace Engine {
@@ -60,6 +62,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   _options.FixedDeltaTime =
       Checked("FixedDeltaTime", _options.FixedDeltaTime, 0.001f, 1.0f, ApplicationOptions::kDefaultFixedDeltaTime);
   Time::Reset();
+  FrameCost::Reset();
   Time::SetFixedDeltaTime(_options.FixedDeltaTime);
   QualitySettings::SetLevels(_options.QualityLevels, _options.QualityLevel);
   MainThread::Clear();
@@ -102,6 +105,12 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 double Application::FrameLength() const { return 1.0 / _options.TargetFrameRate; }
 
 void Application::RunFrame() {
+  const auto started = std::chrono::steady_clock::now();
+  RunFrameSteps();
+  FrameCost::Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+}
+
+void Application::RunFrameSteps() {
   if (auto* virtualClock = dynamic_cast<VirtualClock*>(_clock.get())) virtualClock->Advance(FrameLength());
   const double now = _clock->Now();
   const double realSeconds = now - _lastFrameAt;

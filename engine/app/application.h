@@ -98,6 +98,8 @@ class Application final : public IModuleHost, public IApplicationEvents {
   void Shutdown();
 
  private:
+  // The frame's work, which FrameCost measures.
+  void RunFrameSteps();
   void RunFixedSteps();
   void RunHeldFrame(double realSeconds);
   void Idle();

@@ -14,7 +14,7 @@
 
 namespace Engine {
 
-enum class Key { Space, Escape, F11, Other };
+enum class Key { Space, Escape, F3, F11, Other };
 
 class Input {
  public:

@@ -60,6 +60,9 @@ class IGraphics {
 
   // Size of the drawable area in pixels.
   virtual Vector2 GetScreenSize() const = 0;
+  // False for a backend whose frames nobody sees (headless): the render passes leave out
+  // their drawing then, though not the layout that raycasts need.
+  virtual bool ShowsFrames() const { return true; }
 
   virtual void BeginFrame(const Color& clear) = 0;
   // A quad with corners in the order bottom-left, bottom-right, top-right, top-left and

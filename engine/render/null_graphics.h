@@ -13,6 +13,7 @@ class NullGraphics final : public IGraphics {
 
   void SetScreenSize(Vector2 size) { _screenSize = size; }
   Vector2 GetScreenSize() const override { return _screenSize; }
+  bool ShowsFrames() const override { return false; }
 
   void BeginFrame(const Color& clear) override { (void)clear; }
   void DrawQuad(const Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,

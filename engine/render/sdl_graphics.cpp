@@ -3,12 +3,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "engine/console/console.h"
 #include "engine/os/quality_settings.h"
 #include "engine/render/sdl_texture.h"
 #include "engine/render/text_layout.h"
+#include "engine/time/frame_cost.h"
 #include "engine/window/sdl_window.h"
 
 namespace Engine {
@@ -161,7 +163,10 @@ void SdlGraphics::EndFrame() {
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderCopy(renderer, _frame, nullptr, nullptr);
   }
+  // With vsync the present waits for the display's refresh: no work of the frame's.
+  const auto presenting = std::chrono::steady_clock::now();
   SDL_RenderPresent(renderer);
+  FrameCost::ExcludeWaiting(std::chrono::duration<double>(std::chrono::steady_clock::now() - presenting).count());
   _drawing = false;
   _hasFinishedFrame = _frame != nullptr;
 }

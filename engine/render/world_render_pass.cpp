@@ -7,7 +7,7 @@ namespace Engine {
 
 void WorldRenderPass::Render(IGraphics& graphics) {
   const Camera* camera = Camera::GetMain();
-  if (camera == nullptr) return;
+  if (camera == nullptr || !graphics.ShowsFrames()) return;
   const Matrix4x4 worldToScreen = camera->GetWorldToScreenMatrix();
   const ScreenRect view{Vector2(0.0f), graphics.GetScreenSize()};
   for (const SpriteRenderer* renderer : SpriteRenderer::InDrawOrder()) renderer->Render(graphics, worldToScreen, view);

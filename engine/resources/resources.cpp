@@ -15,6 +15,8 @@ namespace {
 struct ResourcesState {
   std::filesystem::path Root = "resources";
   std::unordered_map<std::string, std::shared_ptr<Asset>> Loaded;
+  // The assets loaded by resource path and type, as TryLoad found them.
+  std::unordered_map<std::string, std::shared_ptr<Asset>> ByPath;
 };
 
 ResourcesState& State() {
@@ -63,7 +65,10 @@ void Resources::SetRoot(std::filesystem::path root) {
 
 const std::filesystem::path& Resources::GetRoot() { return State().Root; }
 
-void Resources::UnloadAll() { State().Loaded.clear(); }
+void Resources::UnloadAll() {
+  State().Loaded.clear();
+  State().ByPath.clear();
+}
 
 std::optional<AssetFile> Resources::FindFile(std::string_view path, const std::vector<std::string_view>& extensions) {
   if (path.empty() || !IsInsideRoot(path)) return std::nullopt;
@@ -94,6 +99,15 @@ std::vector<AssetFile> Resources::ListFiles(std::string_view folder, const std::
 std::shared_ptr<Asset> Resources::FindCached(const std::string& key) {
   const auto found = State().Loaded.find(key);
   return found == State().Loaded.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Asset> Resources::FindLoadedPath(const std::string& pathKey) {
+  const auto found = State().ByPath.find(pathKey);
+  return found == State().ByPath.end() ? nullptr : found->second;
+}
+
+void Resources::RememberPath(const std::string& pathKey, std::shared_ptr<Asset> asset) {
+  State().ByPath[pathKey] = std::move(asset);
 }
 
 void Resources::Remember(const std::string& key, std::shared_ptr<Asset> asset, const AssetFile& file) {

@@ -72,8 +72,15 @@ class Resources {
 
   template <class T>
   static LoadResult<T> TryLoad(std::string_view path) {
+    // A path loaded before costs no look at the disk: templates name their sprites by
+    // path, and every copy made of them asks again.
+    const std::string pathKey = std::string(path) + "#" + typeid(T).name();
+    if (auto cached = FindLoadedPath(pathKey)) return {std::dynamic_pointer_cast<T>(cached), std::nullopt};
     const auto file = FindFile(path, AssetLoader<T>::Extensions);
-    return file ? LoadFile<T>(*file) : LoadResult<T>{};
+    if (!file) return {};
+    auto result = LoadFile<T>(*file);
+    if (result.Asset) RememberPath(pathKey, result.Asset);
+    return result;
   }
 
   template <class T>
@@ -118,6 +125,8 @@ class Resources {
   static std::optional<AssetFile> FindFile(std::string_view path, const std::vector<std::string_view>& extensions);
   static std::vector<AssetFile> ListFiles(std::string_view folder, const std::vector<std::string_view>& extensions);
   static std::shared_ptr<Asset> FindCached(const std::string& key);
+  static std::shared_ptr<Asset> FindLoadedPath(const std::string& pathKey);
+  static void RememberPath(const std::string& pathKey, std::shared_ptr<Asset> asset);
   static void Remember(const std::string& key, std::shared_ptr<Asset> asset, const AssetFile& file);
   static void Report(const LoadFailure& failure);
 };

@@ -143,7 +143,7 @@ void Canvas::UpdateLayout() { LayOut(GetGameObject()); }
 void Canvas::Render(IGraphics& graphics) {
   if (!IsRendering()) return;
   UpdateLayout();
-  Draw(GetGameObject(), {}, graphics);
+  if (graphics.ShowsFrames()) Draw(GetGameObject(), {}, graphics);
 }
 
 void Canvas::Raycast(const Vector2& screenPoint, std::vector<Graphic*>& hits) const {

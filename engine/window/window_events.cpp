@@ -23,6 +23,8 @@ Key KeyOf(SDL_Keycode code) {
       return Key::Space;
     case SDLK_ESCAPE:
       return Key::Escape;
+    case SDLK_F3:
+      return Key::F3;
     case SDLK_F11:
       return Key::F11;
     default:

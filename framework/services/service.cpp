@@ -92,6 +92,18 @@ void Service::Add(std::shared_ptr<IService> service, RemoveAction remove, Servic
   if (auto saveLoad = std::dynamic_pointer_cast<ISavedList>(service)) _saveLoad = std::move(saveLoad);
 }
 
+std::vector<Service::Listing> Service::List() const {
+  std::vector<Listing> listed;
+  listed.reserve(_services.size());
+  for (const auto& entry : _services) {
+    const ServiceType type = InScope(entry.Object, ServiceType::Project) ? ServiceType::Project
+                             : InScope(entry.Object, ServiceType::Scene) ? ServiceType::Scene
+                                                                         : ServiceType::Unknown;
+    listed.push_back({entry.ClassName, type, entry.Object->IsReady()});
+  }
+  return listed;
+}
+
 std::vector<Service::Registration> Service::GetServicesByType(ServiceType type) const {
   std::vector<Registration> selected;
   std::copy_if(_services.begin(), _services.end(), std::back_inserter(selected),

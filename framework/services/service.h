@@ -62,6 +62,15 @@ class Service final : public NetKivo, public std::enable_shared_from_this<Servic
 
   std::size_t Count() const { return _services.size(); }
 
+  // One registered service as tools show it.
+  struct Listing {
+    std::string ClassName;
+    ServiceType Type = ServiceType::Unknown;
+    bool Ready = false;
+  };
+  // Every registered service, in registration order.
+  std::vector<Listing> List() const;
+
  private:
   using RemoveAction = void (*)();
 

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "engine/app/application.h"
 #include "engine/app/engine_settings.h"
@@ -15,6 +16,10 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
+#include "framework/developer_overlay/developer_overlay.h"
+#include "game/autoplay/autoplay_player.h"
+#include "game/cli/run_summary.h"
+#include "game/tally/run_tally.h"
 #include "platform/stand_ins.h"
 
 namespace App::Cli {
@@ -54,6 +59,44 @@ bool WriteScreenshot(const std::filesystem::path& file) {
   return false;
 }
 
+// From the start of the first scene to the end of the run; fills `summary` when asked
+// for, just before the tear-down.
+int Play(const LaunchOptions& options, const Engine::EngineSettings& engine, bool windowed,
+         std::optional<RunSummary>& summary) {
+  Engine::ApplicationOptions applicationOptions;
+  applicationOptions.ResourcesRoot = options.ResourcesRoot;
+  applicationOptions.DataDirectory = options.DataDirectory;
+  applicationOptions.VirtualClock = !windowed;
+  applicationOptions.TargetFrameRate = engine.TargetFrameRate;
+  applicationOptions.FixedDeltaTime = engine.FixedDeltaTime;
+  applicationOptions.QualityLevels = engine.QualityLevels;
+  applicationOptions.QualityLevel = engine.QualityLevel;
+  Engine::Application application(applicationOptions);
+  Engine::WindowOptions window;
+  window.VSync = Engine::QualitySettings::GetLevel().VSyncCount > 0;
+  const bool hasWindow =
+      Engine::Backends::InstallAll(application, windowed, windowed ? window : Engine::WindowOptions{});
+  if (windowed && !hasWindow) Engine::Console::LogWarning("No window could be opened; running without one");
+  // Nobody is there to close a full-screen ad without a window, nor while the bot plays.
+  Platform::InstallStandIns(application, {.AutoCloseAds = !hasWindow || options.Autoplay});
+  application.AddModule(std::make_shared<RunLimit>(application, options));
+  if (options.Autoplay) application.AddModule(std::make_shared<Scripts::Autoplay::AutoplayPlayer>());
+  Scripts::Tally::RunTally::Reset();
+
+  Kivo::Developer::DeveloperOverlay::Create(options.Overlay);
+
+  const std::string scene = options.Scene.empty() ? engine.FirstScene : options.Scene;
+  if (!Engine::SceneManager::LoadScene(scene)) {
+    Engine::Console::LogError("No scene '" + scene + "' in " + (options.ResourcesRoot / "Scenes").string());
+    return 1;
+  }
+  application.Run();
+  const bool screenshotFailed = !options.Screenshot.empty() && !WriteScreenshot(options.Screenshot);
+  if (options.Summary) summary = RunSummary::Gather();
+  application.Shutdown();
+  return screenshotFailed ? 1 : 0;
+}
+
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
@@ -84,33 +127,11 @@ int RunGame(const LaunchOptions& options) {
   const Engine::EngineSettings defaults;
   const Engine::EngineSettings& engine = settings ? *settings : defaults;
 
-  Engine::ApplicationOptions applicationOptions;
-  applicationOptions.ResourcesRoot = options.ResourcesRoot;
-  applicationOptions.DataDirectory = options.DataDirectory;
-  applicationOptions.VirtualClock = !windowed;
-  applicationOptions.TargetFrameRate = engine.TargetFrameRate;
-  applicationOptions.FixedDeltaTime = engine.FixedDeltaTime;
-  applicationOptions.QualityLevels = engine.QualityLevels;
-  applicationOptions.QualityLevel = engine.QualityLevel;
-  Engine::Application application(applicationOptions);
-  Engine::WindowOptions window;
-  window.VSync = Engine::QualitySettings::GetLevel().VSyncCount > 0;
-  const bool hasWindow =
-      Engine::Backends::InstallAll(application, windowed, windowed ? window : Engine::WindowOptions{});
-  if (windowed && !hasWindow) Engine::Console::LogWarning("No window could be opened; running without one");
-  // Without a window nobody is there to close a full-screen ad.
-  Platform::InstallStandIns(application, {.AutoCloseAds = !hasWindow});
-  application.AddModule(std::make_shared<RunLimit>(application, options));
-
-  const std::string scene = options.Scene.empty() ? engine.FirstScene : options.Scene;
-  if (!Engine::SceneManager::LoadScene(scene)) {
-    Engine::Console::LogError("No scene '" + scene + "' in " + (options.ResourcesRoot / "Scenes").string());
-    return 1;
-  }
-  application.Run();
-  const bool screenshotFailed = !options.Screenshot.empty() && !WriteScreenshot(options.Screenshot);
-  application.Shutdown();
-  return screenshotFailed ? 1 : 0;
+  std::optional<RunSummary> summary;
+  const int exitCode = Play(options, engine, windowed, summary);
+  // After the application is gone, so that no line of its tear-down follows.
+  if (summary) std::printf("%s\n", summary->ToJson().c_str());
+  return exitCode;
 }
 
 }  // namespace App::Cli

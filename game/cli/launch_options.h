@@ -19,6 +19,12 @@ struct LaunchOptions {
   std::string Culture;
   std::filesystem::path Screenshot;
   std::optional<std::int32_t> Seed;
+  // The developer overlay is shown from the start (F3 toggles it either way).
+  bool Overlay = false;
+  // A bot plays: it taps when the character is ready and buys the cheapest upgrade.
+  bool Autoplay = false;
+  // One JSON line of the run's figures at exit, last on standard output.
+  bool Summary = false;
 };
 
 // Whether there is a display to open a window on.

@@ -4,6 +4,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/instantiate.h"
 #include "engine/time/time.h"
+#include "game/tally/run_tally.h"
 
 namespace App::Scripts::Enemies {
 
@@ -33,6 +34,7 @@ void EnemyController::Update() {
 
 void EnemyController::Kill() {
   if (GetGameObject().IsBeingDestroyed()) return;
+  Tally::RunTally::CountKill();
   if (_currency) _currency->AddBombByKill();
   if (_factory && _spawnText) _factory->Instantiate(_textTemplate, *_spawnText);
   Death();

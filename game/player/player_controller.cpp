@@ -4,6 +4,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/time/time.h"
 #include "engine/ui/event_system.h"
+#include "game/tally/run_tally.h"
 #include "persistence/conversions/enum_extensions.h"
 
 namespace App::Scripts::Player {
@@ -69,6 +70,7 @@ void PlayerController::Throw() {
   // Without a preview the bomb leaves from the character itself.
   const Engine::Vector3 from = (preview != nullptr ? preview->GetTransform() : GetTransform()).GetPosition();
   _factory->Instantiate(_bombTemplate, from, Engine::IdentityRotation());
+  Tally::RunTally::CountThrow();
 }
 
 Engine::Routine PlayerController::Autofill() {

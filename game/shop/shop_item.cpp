@@ -6,6 +6,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/method_registry.h"
 #include "game/data/localization_constants.h"
+#include "game/tally/run_tally.h"
 #include "persistence/numbers/numbers_extensions.h"
 
 namespace App::Scripts::Shop {
@@ -47,6 +48,7 @@ void ShopItem::HandleBombUpdate(double money) {
 
 void ShopItem::BuyUpgrade() {
   if (!_skill || !_currency || !_currency->SubBomb(_skill->GetPrice())) return;
+  Tally::RunTally::CountPurchase();
   _skill->AddLevel();
   HandleBombUpdate(_currency->Bomb());
   if (_audio != nullptr) _audio->Play();

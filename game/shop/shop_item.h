@@ -29,6 +29,7 @@ class ShopItem final : public Kivo::Services::MonoKivo {
  public:
   void Construct(std::shared_ptr<Services::Skills::ISkill> skill);
   void BuyUpgrade();
+  const std::shared_ptr<Services::Skills::ISkill>& GetSkill() const { return _skill; }
 
  protected:
   void Awake() override;

@@ -53,6 +53,9 @@ class RecordingGraphics final : public IGraphics {
   std::size_t OpenClips() const { return _clips.Depth(); }
 
   Vector2 GetScreenSize() const override { return _screenSize; }
+  // A backend whose frames nobody sees, as the headless one.
+  void SetShowsFrames(bool shows) { _showsFrames = shows; }
+  bool ShowsFrames() const override { return _showsFrames; }
   void BeginFrame(const Color& clear) override;
   void DrawQuad(const Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
                 const Color& tint) override;
@@ -71,6 +74,7 @@ class RecordingGraphics final : public IGraphics {
   std::optional<ScreenRect> CurrentClip() const;
 
   Vector2 _screenSize;
+  bool _showsFrames = true;
   std::vector<Draw> _draws;
   std::vector<Color> _clears;
   int _framesEnded = 0;

@@ -118,6 +118,14 @@ INSTANTIATE_TEST_SUITE_P(Edges, CullingTest,
                                            CullCase{"WhereTheCameraLooksNoMore", {0, 0, 0}, 0, {20, 0, -10}, false}),
                          [](const auto& testCase) { return std::string(testCase.param.Name); });
 
+TEST_F(WorldRenderPassTest, WhereNobodySeesTheFramesNoSpriteIsDrawn) {
+  AddSprite(0);
+  _graphics->SetShowsFrames(false);
+  App().RunFrame();
+  EXPECT_TRUE(_graphics->Quads().empty());
+  EXPECT_EQ(_graphics->FramesEnded(), 1) << "the frame itself still begins and ends";
+}
+
 TEST_F(WorldRenderPassTest, DisabledAndInactiveSpritesAreNotDrawn) {
   AddSprite(0).SetColor({0.7f, 1, 1, 1});
   SpriteRenderer& disabled = AddSprite(0);

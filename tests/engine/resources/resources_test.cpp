@@ -108,6 +108,20 @@ TEST_F(ResourcesTest, EveryAssetIsOneSharedInstanceUntilUnloaded) {
   EXPECT_EQ(reloaded->Lives, 5);
 }
 
+TEST_F(ResourcesTest, APathLoadedOnceIsServedFromMemoryWhileAMissingOneIsLookedForAgain) {
+  auto first = Resources::Load<GameConfig>("Config/Game");
+  std::filesystem::remove(ResourcesRoot() / "Config/Game.json");
+  EXPECT_EQ(Resources::Load<GameConfig>("Config/Game"), first);
+
+  EXPECT_EQ(Resources::Load<GameConfig>("Config/Later"), nullptr);
+  WriteResource("Config/Later.json", R"({"Lives": 2})");
+  ASSERT_NE(Resources::Load<GameConfig>("Config/Later"), nullptr);
+  EXPECT_EQ(Resources::Load<GameConfig>("Config/Later")->Lives, 2);
+
+  Resources::UnloadAll();
+  EXPECT_EQ(Resources::Load<GameConfig>("Config/Game"), nullptr);
+}
+
 TEST_F(ResourcesTest, LoadAllGathersTheFoldersRecordsOfTheTypeWithSubfoldersInPathOrder) {
   EXPECT_EQ(Describe(Resources::LoadAll<SkillRecord>("Skills")),
             (std::vector<std::string>{"Skills/a_fire fire 1", "Skills/deeper/e_ice ice 2",

@@ -19,9 +19,11 @@ std::string Group(const std::string& settings, const std::string& thirdChild = "
   return R"({"$type": "GameObject", "name": "Canvas", "transform": {"$type": "RectTransform"},
     "components": [{"$type": "Canvas"}],
     "children": [{"name": "Group", "transform": {"$type": "RectTransform", "SizeDelta": [400, 600]},
-                  "components": [{"$type": "VerticalLayoutGroup", )" + settings + R"(}],
-                  "children": [)" + child("A", 100, 100, true) + "," + child("Hidden", 100, 70, false) + "," +
-         child("B", 200, 50, true) + "," + third + "]}]}";
+                  "components": [{"$type": "VerticalLayoutGroup", )" +
+         settings + R"(}],
+                  "children": [)" +
+         child("A", 100, 100, true) + "," + child("Hidden", 100, 70, false) + "," + child("B", 200, 50, true) + "," +
+         third + "]}]}";
 }
 
 class LayoutTest : public UiFixture {
@@ -45,6 +47,20 @@ TEST_F(LayoutTest, StacksActiveChildrenFromTheTopInsideThePadding) {
             (std::vector<Vector4>{{305, 580, 380, 100}, {305, 520, 380, 50}, {305, 430, 380, 80}}));
 }
 
+TEST_F(LayoutTest, WhereNobodySeesTheFramesNothingIsDrawnButTheTreeIsStillLaidOut) {
+  Graphics().SetShowsFrames(false);
+  GameObject* canvas = Spawn("Stack", Group(R"("Spacing": 10, "Padding": {"Left": 5, "Right": 15, "Top": 20})",
+                                            R"({"name": "C", "transform": {"$type": "RectTransform",
+                                                "SizeDelta": [80, 80]}, "components": [{"$type": "Image"}]})"));
+  EXPECT_EQ(Placed(*canvas, {"A", "B", "C"}),
+            (std::vector<Vector4>{{305, 580, 380, 100}, {305, 520, 380, 50}, {305, 430, 380, 80}}));
+  EXPECT_TRUE(Graphics().Draws().empty());
+
+  Graphics().SetShowsFrames(true);
+  Frame();
+  EXPECT_EQ(Graphics().Quads().size(), 1u);
+}
+
 TEST_F(LayoutTest, ChildrenKeepTheirWidthsAlignedAndTheStackSitsAsAligned) {
   GameObject* canvas = Spawn("Stack", Group(R"("Spacing": 10, "Padding": {"Left": 5, "Right": 15, "Top": 20},
     "ChildForceExpandWidth": false, "ChildAlignment": "MiddleRight")"));
@@ -61,9 +77,12 @@ TEST_F(LayoutTest, ChildrenKeepTheirWidthsAlignedAndTheStackSitsAsAligned) {
 TEST_F(LayoutTest, FitsItsHeightToTheStackAndGivesLabelsTheHeightOfTheirText) {
   // 76 characters at 10 px wrap at 380 px into two lines of 20.
   const std::string label = R"({"name": "C", "transform": {"$type": "RectTransform", "SizeDelta": [10, 10]},
-    "components": [{"$type": "Text", "FontSize": 20, "Text": ")" + std::string(76, 'x') + R"("}]})";
-  GameObject* canvas = Spawn("Stack", Group(R"("Spacing": 10, "Padding": {"Left": 5, "Right": 15, "Top": 20, "Bottom": 4},
-    "ChildControlHeight": true, "FitHeightToChildren": true)", label));
+    "components": [{"$type": "Text", "FontSize": 20, "Text": ")" +
+                            std::string(76, 'x') + R"("}]})";
+  GameObject* canvas =
+      Spawn("Stack", Group(R"("Spacing": 10, "Padding": {"Left": 5, "Right": 15, "Top": 20, "Bottom": 4},
+    "ChildControlHeight": true, "FitHeightToChildren": true)",
+                           label));
   // 20 + 100 + 10 + 50 + 10 + 40 + 4 = 234 high, about the group's centre at 400.
   const auto* group = dynamic_cast<RectTransform*>(canvas->GetTransform().Find("Group"));
   EXPECT_EQ(Placed(*canvas, {"A", "B", "C"}),
@@ -73,7 +92,8 @@ TEST_F(LayoutTest, FitsItsHeightToTheStackAndGivesLabelsTheHeightOfTheirText) {
 }
 
 TEST_F(LayoutTest, ASafeAreaPanelCoversTheSafePartOfTheScreen) {
-  GameObject* canvas = Spawn("Safe", R"({"$type": "GameObject", "name": "Canvas", "transform": {"$type": "RectTransform"},
+  GameObject* canvas =
+      Spawn("Safe", R"({"$type": "GameObject", "name": "Canvas", "transform": {"$type": "RectTransform"},
     "components": [{"$type": "Canvas", "ReferenceResolution": [500, 400]}],
     "children": [{"name": "Safe", "transform": {"$type": "RectTransform", "SizeDelta": [10, 10], "AnchoredPosition": [30, 40]},
                   "components": [{"$type": "SafeArea"}]}]})");

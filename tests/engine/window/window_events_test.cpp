@@ -122,6 +122,8 @@ TEST_F(WindowEventsTest, KeysReachInputAndF11AsksForFullScreen) {
   EXPECT_TRUE(Input::GetPrimaryPointerDown());
   Send(KeyEvent(SDL_KEYUP, SDLK_SPACE));
   EXPECT_TRUE(Input::GetPrimaryPointerUp());
+  EXPECT_EQ(Send(KeyEvent(SDL_KEYDOWN, SDLK_F3)), WindowRequest::None);
+  EXPECT_TRUE(Input::GetKeyDown(Key::F3));
   EXPECT_EQ(Send(KeyEvent(SDL_KEYDOWN, SDLK_F11)), WindowRequest::ToggleFullscreen);
   SDL_Event repeat = KeyEvent(SDL_KEYDOWN, SDLK_F11);
   repeat.key.repeat = 1;

@@ -51,6 +51,23 @@ TEST_F(ServiceTest, RegistrationFillsTheSlotAndASecondOneIsDropped) {
   EXPECT_EQ(Captured().Lines(Engine::LogChannel::Error).size(), 1u);
 }
 
+TEST_F(ServiceTest, TheListingNamesEachServiceWithItsScopeAndReadinessInRegistrationOrder) {
+  Register<IFirstService>("first", ServiceType::Project);
+  Register<ISceneOneService>("scene", ServiceType::Scene);
+  Register<IScopelessService>("scopeless", ServiceType::Project);
+  SetUpScope(ServiceType::Project);
+
+  const auto listed = container->List();
+  ASSERT_EQ(listed.size(), 3u);
+  const std::vector<std::pair<ServiceType, bool>> expected{
+      {ServiceType::Project, true}, {ServiceType::Scene, false}, {ServiceType::Unknown, false}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(listed[i].ClassName, "JournalService");
+    EXPECT_EQ(listed[i].Type, expected[i].first) << i;
+    EXPECT_EQ(listed[i].Ready, expected[i].second) << i;
+  }
+}
+
 TEST_F(ServiceTest, AnEmptyServiceIsNotRegisteredAndSaysSo) {
   container->RegisterSingle<IFirstService>(nullptr, ServiceType::Scene);
   EXPECT_EQ(container->Count(), 0u);

@@ -1,0 +1,115 @@
+#include "game/cli/run_summary.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ads_analytics/analytics/analytics_service.h"
+#include "engine/time/time.h"
+#include "game/services/statistics/statistics_service.h"
+#include "game/tally/run_tally.h"
+#include "persistence/preferences/preferences_service.h"
+#include "tests/game/services/support/game_services_fixture.h"
+
+namespace App::Testing {
+namespace {
+
+using Cli::RunSummary;
+using Scripts::Data::SkillId;
+using Scripts::Progress::SkillData;
+using Scripts::Tally::RunTally;
+using ::testing::ElementsAre;
+using ::testing::Pair;
+
+SkillData Level(SkillId id, int level) {
+  SkillData skill;
+  skill.SkillId = id;
+  skill.Level = level;
+  return skill;
+}
+
+class RunSummaryTest : public GameServicesFixture {
+ protected:
+  void SetUp() override {
+    RunTally::Reset();
+    WriteSkill("Skill1", R"("$type": "BombPerSecStaticData", "SkillType": "BombPerSec", "Price": 10, "BombPerSec": 1)");
+    WriteSkill("Skill2",
+               R"("$type": "BombPerZorbelStaticData", "SkillType": "BombPerZorbel", "Price": 15, "BombPerZorbel": 1)");
+  }
+  ~RunSummaryTest() override { RunTally::Reset(); }
+
+  // The play time's service too, which the game's other services do not need.
+  void StartWithStatistics(ProgressData stored) {
+    Container();
+    Register<Kivo::Services::Preferences::IPreferencesService>(
+        std::make_shared<Kivo::Services::Preferences::PreferencesService>());
+    Register<Kivo::Services::Analytics::IAnalyticsService>(
+        std::make_shared<Kivo::Services::Analytics::AnalyticsService>());
+    // Injected with the others, it reads the stored play time in its own Init.
+    Register<Scripts::Services::Statistics::IStatisticsService>(
+        std::make_shared<Scripts::Services::Statistics::StatisticsService>());
+    StartServices(std::move(stored));
+  }
+};
+
+TEST_F(RunSummaryTest, GathersWhatTheNextSaveStoresWithTheRunsCountsAndFrames) {
+  StartWithStatistics({125, 12.5, {Level(SkillId::Skill2, 3), Level(SkillId::Skill1, 1)}});
+  RunTally::CountKill();
+  RunTally::CountKill();
+  RunTally::CountThrow();
+  RunTally::CountThrow();
+  RunTally::CountThrow();
+  RunTally::CountPurchase();
+  App().RunFrames(4);
+
+  const RunSummary summary = RunSummary::Gather();
+  EXPECT_EQ(summary.PlayTimeSec, 125);
+  EXPECT_EQ(summary.Balance, 12.5);
+  EXPECT_EQ(summary.Kills, 2);
+  EXPECT_EQ(summary.Throws, 3);
+  EXPECT_EQ(summary.Purchases, 1);
+  EXPECT_THAT(summary.Skills, ElementsAre(Pair("Skill2", 3), Pair("Skill1", 1)));
+  EXPECT_EQ(summary.Frames, Engine::Time::GetFrameCount());
+  EXPECT_GT(summary.FrameCostWorstUs, 0.0);
+  EXPECT_LE(summary.FrameCostAvgUs, summary.FrameCostWorstUs);
+}
+
+TEST_F(RunSummaryTest, WithoutTheGamesServicesTheProgressFiguresAreZeroAndNothingComplains) {
+  StartApplication();
+  App().RunFrames(2);
+  const RunSummary summary = RunSummary::Gather();
+  EXPECT_EQ(summary.PlayTimeSec, 0);
+  EXPECT_EQ(summary.Balance, 0.0);
+  EXPECT_TRUE(summary.Skills.empty());
+  EXPECT_EQ(summary.Frames, 2);
+  EXPECT_TRUE(Captured().Lines(Engine::LogChannel::Error).empty());
+}
+
+TEST(RunSummaryJsonTest, OneLineWithTheFiguresInTheirOrder) {
+  RunSummary summary;
+  summary.PlayTimeSec = 600;
+  summary.Balance = 1250.5;
+  summary.Kills = 480;
+  summary.Throws = 1900;
+  summary.Purchases = 41;
+  summary.Skills = {{"Skill1", 9}, {"Skill2", 7}, {"Skill20", 0}};
+  summary.Frames = 36000;
+  summary.FrameCostAvgUs = 61.2;
+  summary.FrameCostWorstUs = 2300.4;
+  EXPECT_EQ(summary.ToJson(), R"({"playTimeSec":600,"balance":1250.5,"kills":480,"throws":1900,"purchases":41,)"
+                              R"("skills":{"Skill1":9,"Skill2":7,"Skill20":0},"frames":36000,"frameCostAvgUs":61.2,)"
+                              R"("frameCostWorstUs":2300.4})");
+}
+
+TEST(RunSummaryJsonTest, TheLargestBalanceAndNoSkillsStayValidJson) {
+  RunSummary summary;
+  summary.Balance = 1.7976931348623157e308;
+  const auto parsed = nlohmann::json::parse(summary.ToJson());
+  EXPECT_EQ(parsed["balance"].get<double>(), 1.7976931348623157e308);
+  EXPECT_TRUE(parsed["skills"].is_object());
+  EXPECT_TRUE(parsed["skills"].empty());
+}
+
+}  // namespace
+}  // namespace App::Testing

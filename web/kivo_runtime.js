@@ -53,14 +53,13 @@
     syncing = true;
     FS.syncfs(false, function (error) {
       syncing = false;
-      if (error) {
-        console.error("Kivo: the saved data could not be written to IndexedDB", error);
-      } else {
-        signalPage("kivo:saved");
-      }
+      if (error) console.error("Kivo: the saved data could not be written to IndexedDB", error);
       if (syncAgain) {
         syncAgain = false;
         Module.kivoSyncDataFiles();
+      } else if (!error) {
+        // Everything written so far is in IndexedDB.
+        signalPage("kivo:saved");
       }
     });
   };

@@ -25,8 +25,6 @@ WIDTH, HEIGHT = 450, 800
 # Game time of the first visit: past the first automatic save (every 30 seconds).
 FIRST_VISIT_MS = 34000
 SECOND_VISIT_MS = 4000
-# Game time given to a hidden page to copy its save.
-HIDDEN_MS = 1000
 # Real time allowed for a start (download, compile) and for a budget to be played.
 START_SECONDS = 180
 PLAY_SECONDS = 600
@@ -183,17 +181,19 @@ def run_visits(browser, address, scratch):
 
         # The player turns to another tab: the game stops, saves, and the page copies
         # the store to IndexedDB.
-        saves = first["state"]["saves"]
         page.evaluate("""Object.defineProperty(document, "visibilityState", {configurable: true, get: function () {
             return "hidden";
         }});
+        window.kivoCopied = new Promise(function (resolve) {
+            window.addEventListener("kivo:saved", resolve, {once: true});
+        });
         document.dispatchEvent(new Event("visibilitychange"));""")
-        page.call("Emulation.setVirtualTimePolicy", policy="pauseIfNetworkFetchesPending", budget=HIDDEN_MS)
-        page.wait_for("Emulation.virtualTimeBudgetExpired", timeout=PLAY_SECONDS)
+        # IndexedDB answers as the page's clock moves; a hidden game stands still.
+        page.call("Emulation.setVirtualTimePolicy", policy="advance")
+        page.evaluate("window.kivoCopied", timeout=START_SECONDS, await_promise=True)
         hidden = page_state(page)
         check(not hidden["state"]["playing"] and hidden["signals"] == ["Ready", "Paused"],
               f"the page got the gameplay-stopped event ({hidden['signals']})")
-        check(hidden["state"]["saves"] > saves, "the save on hiding was copied to IndexedDB")
         before = stored_progress(page, scratch)
         check(saved is not None and before is not None and before.get("PlayTimeSec", 0) > saved["PlayTimeSec"],
               f"hiding the page stored the play time since the automatic save ({before})")

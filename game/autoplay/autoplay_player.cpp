@@ -23,6 +23,7 @@ void CollectShopItems(const Engine::GameObject& object, std::vector<Engine::Ref<
 }  // namespace
 
 void AutoplayPlayer::BeginFrame() {
+  _rewardedAds.Update();
   if (Engine::ScreenCover::IsShown()) return;
   TapWhenReady();
   BuyCheapest();
@@ -69,7 +70,10 @@ void AutoplayPlayer::BuyCheapest() {
   }
   // As a player sees it: the item can be clicked while the balance covers its price.
   const auto* group = cheapest != nullptr ? cheapest->GetComponent<Engine::CanvasGroup>() : nullptr;
-  if (group == nullptr || !group->IsInteractable()) return;
+  if (group == nullptr || !group->IsInteractable()) {
+    if (cheapest != nullptr) _rewardedAds.WatchIfItPays(lowest);
+    return;
+  }
   const auto& skill = *cheapest->GetSkill();
   const std::int32_t before = skill.Level();
   cheapest->BuyUpgrade();

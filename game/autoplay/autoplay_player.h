@@ -15,6 +15,7 @@
 #include "engine/core/engine_module.h"
 #include "engine/core/ref.h"
 #include "engine/math/math_types.h"
+#include "game/ads/rewarded_ad_autoplay.h"
 #include "game/hud/game_hud.h"
 #include "game/player/player_controller.h"
 #include "game/shop/shop_item.h"
@@ -43,6 +44,8 @@ class AutoplayPlayer final : public Engine::IEngineModule {
   bool _aimed = false;
   // Every other aim lies a pixel to the right, so that each counts as a move.
   bool _nudged = false;
+  // A rewarded ad when it doubles the balance up to the upgrade out of reach.
+  Ads::RewardedAdAutoplay _rewardedAds;
 };
 
 }  // namespace App::Scripts::Autoplay

@@ -37,7 +37,7 @@ void RewardedAdAutoplay::Update() {
 
 void RewardedAdAutoplay::WatchIfItPays(double price) {
   const double now = Engine::Time::GetTimeAsDouble();
-  if (_watching || (_lastWatch && now - *_lastWatch < kPause)) return;
+  if (_watching || now < (_lastWatch ? *_lastWatch + kPause : kFirstWait)) return;
   AdButton* button = Button();
   const auto* group = button != nullptr ? button->GetComponent<Engine::CanvasGroup>() : nullptr;
   const double balance = Balance();

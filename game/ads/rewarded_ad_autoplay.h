@@ -1,8 +1,8 @@
 #pragma once
 
 // What the autoplay does with the rewarded button: it watches an ad when doubling the
-// balance would pay for the upgrade it wants but cannot buy yet, at most once every three
-// minutes of play, and tells in two info lines what the ad brought:
+// balance would pay for the upgrade it wants but cannot buy yet, not in the first minute
+// of play and then at most once every three minutes, and tells in two info lines what the ad brought:
 //
 //   Autoplay watches a rewarded ad with 6 bombs at 12.40 s
 //   Autoplay's rewarded ad turned 6 bombs into 12
@@ -19,7 +19,8 @@ namespace App::Scripts::Ads {
 
 class RewardedAdAutoplay {
  public:
-  // Seconds of play between two watched ads.
+  // Seconds of play before the first watched ad, and between two.
+  static constexpr double kFirstWait = 60;
   static constexpr double kPause = 180;
   // Seconds of play after which an ad that has not come up is no longer waited for.
   static constexpr double kShowWait = 1;

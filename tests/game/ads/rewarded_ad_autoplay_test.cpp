@@ -16,12 +16,13 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-// The HUD's rewarded button over a mediation service the test drives; the ad's cover
-// is put up and taken down as the ad SDK does it.
+// The HUD's rewarded button over a mediation service the test drives, after the first
+// minute of play; the ad's cover is put up and taken down as the ad SDK does it.
 class RewardedAdAutoplayTest : public GameSceneFixture {
  protected:
   void Start(double balance, bool rewardedReady = true) {
     StartGame(Stored(balance), {.Player = false, .Enemies = false});
+    App().Advance(RewardedAdAutoplay::kFirstWait);
     Mediation().SetRewardedReady(rewardedReady);
     Captured().Clear();
   }
@@ -68,6 +69,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, RewardedAdNotWatchedTest,
                                            NotWatchedCase{10, 10, true},    // already affordable
                                            NotWatchedCase{0, 10, true},     // nothing to double
                                            NotWatchedCase{6, 10, false}));  // the button is dimmed
+
+TEST_F(RewardedAdAutoplayTest, NoAdIsWatchedInTheFirstMinuteOfPlay) {
+  StartGame(Stored(6), {.Player = false, .Enemies = false});
+  Mediation().SetRewardedReady(true);
+  App().Advance(RewardedAdAutoplay::kFirstWait - 1);
+  autoplay.WatchIfItPays(10);
+  EXPECT_THAT(Mediation().Shows, IsEmpty());
+  App().Advance(1.5);
+  autoplay.WatchIfItPays(10);
+  EXPECT_THAT(Mediation().Shows, ElementsAre("DoubleBalance"));
+}
 
 TEST_F(RewardedAdAutoplayTest, AnotherAdComesOnlyAfterThreeMinutesOfPlay) {
   Start(6);

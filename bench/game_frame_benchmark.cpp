@@ -1,4 +1,4 @@
-// The game scene headless at its busiest: 300 enemies alive (one arrives every frame and
+// The game headless at its busiest: 300 enemies alive (sixty arrive every second and
 // each lives 5 s), the character throwing a bomb every second, so that bombs are in
 // flight and a blast goes off every second, and the HUD following every kill. And the
 // cost of one purchase: the payment, the new level, and the HUD and every shop item
@@ -16,16 +16,20 @@
 #include "game/combat/bomb.h"
 #include "game/combat/explosion.h"
 #include "game/enemies/enemy_controller.h"
+#include "game/services/currency/i_currency_service.h"
+#include "game/services/skills/i_skills_service.h"
 #include "game/shop/shop_item.h"
 
 namespace {
 
-// Taps the play area every other frame, as fast as a tap can repeat.
+// Taps the play area every other frame, as fast as a tap can repeat; each tap a pixel
+// beside the one before, so that the UI looks again at what lies under it.
 class Tapper final : public Engine::IEngineModule {
  public:
   void BeginFrame() override {
     _down = !_down;
-    Engine::Input::SetPointerPosition({270.0f, 700.0f});
+    if (_down) _nudged = !_nudged;
+    Engine::Input::SetPointerPosition({_nudged ? 271.0f : 270.0f, 700.0f});
     if (_down) {
       Engine::Input::PressPointer();
     } else {
@@ -35,30 +39,19 @@ class Tapper final : public Engine::IEngineModule {
 
  private:
   bool _down = false;
+  bool _nudged = false;
 };
 
-template <class T>
-std::size_t CountLive() {
-  std::size_t count = 0;
-  Engine::World& world = *Engine::World::Current();
-  for (const auto& scene : world.Scenes()) {
-    for (Engine::GameObject* root : world.GetRootObjects(*scene)) {
-      if (!root->IsBeingDestroyed() && root->GetComponent<T>() != nullptr) ++count;
-    }
-  }
-  return count;
-}
-
-// An enemy every frame.
-void EveryFrameAnEnemy(const std::filesystem::path& resources) {
+// An enemy every other frame (sixty a second at 120 frames a second), at every level.
+void SixtyEnemiesASecond(const std::filesystem::path& resources) {
   std::ofstream(resources / "Services/SkillStaticData/Skill5.json")
       << R"({"$type": "ZorbelCooldownStaticData", "SkillId": "Skill5", "SkillType": "ZorbelCooldown",
              "Icon": "Sprites/Icons/ZorbelCooldown", "Audio": "Sounds/Purchase", "Price": 30,
-             "MinValue": 0, "StartValue": 0, "DecayFactor": 0.8})";
+             "MinValue": 0.01, "StartValue": 0.01, "DecayFactor": 0.8})";
 }
 
 void BM_GameFrameBusiest(benchmark::State& state) {
-  Bench::GameScene game(EveryFrameAnEnemy);
+  Bench::GameScene game(SixtyEnemiesASecond);
   game.App().AddModule(std::make_shared<Tapper>());
   // The crowd grows to its full size in 5 s.
   game.App().Advance(6.0);
@@ -70,9 +63,9 @@ void BM_GameFrameBusiest(benchmark::State& state) {
     game.App().RunFrame();
     if (++frames % 30 != 0) continue;
     state.PauseTiming();
-    enemies += CountLive<App::Scripts::Enemies::EnemyController>();
-    bombs += CountLive<App::Scripts::Combat::Bomb>();
-    blasts += CountLive<App::Scripts::Combat::Explosion>();
+    enemies += Bench::GameScene::CountLive<App::Scripts::Enemies::EnemyController>();
+    bombs += Bench::GameScene::CountLive<App::Scripts::Combat::Bomb>();
+    blasts += Bench::GameScene::CountLive<App::Scripts::Combat::Explosion>();
     state.ResumeTiming();
   }
   const double samples = static_cast<double>(std::max<std::int64_t>(1, frames / 30));

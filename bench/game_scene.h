@@ -1,9 +1,9 @@
 #pragma once
 
-// The game scene as the game state opens it, headless, for the game's benchmarks: the
-// game's project services over a fresh store, the game scene with its spawner, the UI,
-// the player, the enemy stream and the HUD. The shipped resources are copied to a
-// temporary folder first, where the benchmark may change records before the start.
+// The game as kivo-game starts it headless, for the game's benchmarks: the first scene
+// with the project bootstrap over a fresh store, the load and game states, and the game
+// scene with the player, the enemy stream and the HUD. The shipped resources are copied
+// to a temporary folder first, where the benchmark may change records before the start.
 //
 //   Bench::GameScene game([](const std::filesystem::path& resources) { ... });
 //   game.App().Advance(5.0);
@@ -11,26 +11,18 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "bench/temporary_folder.h"
-#include "device/localization/localization_service.h"
 #include "engine/app/application.h"
 #include "engine/backends/backends.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_manager.h"
-#include "framework/coroutine_runner/coroutine_runner_service.h"
-#include "framework/factory/factory_service.h"
-#include "framework/services/service.h"
+#include "engine/scene/world.h"
 #include "framework/services/service_lookup.h"
-#include "game/progress/progress_data.h"
-#include "game/services/currency/currency_service.h"
-#include "game/services/skills/skills_service.h"
-#include "game/services/spawner/spawner_service.h"
-#include "game/static_data/static_data_service.h"
-#include "game/ui/ui_service.h"
-#include "persistence/numbers/numbers_service.h"
-#include "persistence/preferences/preferences_service.h"
-#include "persistence/save_load/save_load_service.h"
+#include "game/hud/game_hud.h"
+#include "platform/stand_ins.h"
 
 namespace Bench {
 
@@ -48,20 +40,13 @@ class GameScene {
     options.DataDirectory = _folder.Path() / "data";
     _app = std::make_unique<Engine::Application>(options);
     Engine::Backends::InstallAll(*_app, false);
-    Engine::GameObject* host = Engine::GameObject::Create("Host");
-    Engine::DontDestroyOnLoad(*host);
-    RegisterProjectServices(*host);
-    _container->SetupFromBehaviourAsync(Kivo::Services::ServiceType::Project).Detach();
-    Engine::SceneManager::LoadScene("Game");
-    _container->RegisterSingle<App::Scripts::Services::Spawner::ISpawnerService>(
-        std::make_shared<App::Scripts::Services::Spawner::SpawnerService>(), Kivo::Services::ServiceType::Scene);
-    _container->SetupFromBehaviourAsync(Kivo::Services::ServiceType::Scene).Detach();
-    Opened();
-  }
-  ~GameScene() {
-    _container->DestroyFromBehaviour(Kivo::Services::ServiceType::Scene);
-    _container->DestroyFromBehaviour(Kivo::Services::ServiceType::Project);
-    _app.reset();
+    Platform::InstallStandIns(*_app, {.AutoCloseAds = true});
+    if (!Engine::SceneManager::LoadScene("Boot")) throw std::runtime_error("no Boot scene");
+    // The curtain, the scene load and the application services' check take frames.
+    for (int frame = 0; Engine::FindFirstObjectByType<App::Scripts::UI::GameHUD>() == nullptr; ++frame) {
+      if (frame == 3000) throw std::runtime_error("the game scene did not open");
+      _app->RunFrame();
+    }
   }
   GameScene(const GameScene&) = delete;
   GameScene& operator=(const GameScene&) = delete;
@@ -73,43 +58,28 @@ class GameScene {
     return *Kivo::Services::ServiceLookup::Get<TService>();
   }
 
+  // The live components of type T in every loaded scene, children included.
+  template <class T>
+  static std::size_t CountLive() {
+    std::size_t count = 0;
+    Engine::World& world = *Engine::World::Current();
+    for (const auto& scene : world.Scenes()) {
+      for (Engine::GameObject* root : world.GetRootObjects(*scene)) count += CountIn<T>(*root);
+    }
+    return count;
+  }
+
  private:
-  void RegisterProjectServices(Engine::GameObject& host) {
-    using namespace Kivo::Services;
-    using namespace App::Scripts::Services;
-    _container = std::make_shared<Service>(std::make_shared<Kivo::Settings::KivoSettings>());
-    Register<CoroutineRunner::ICoroutineRunnerService>(
-        std::make_shared<CoroutineRunner::CoroutineRunnerService>(host.GetTransform()));
-    Register<Factory::IFactoryService>(std::make_shared<Factory::FactoryService>());
-    Register<Preferences::IPreferencesService>(std::make_shared<Preferences::PreferencesService>());
-    Register<SaveLoad::ISaveLoadService<App::Scripts::Progress::ProgressData>>(
-        std::make_shared<SaveLoad::SaveLoadService<App::Scripts::Progress::ProgressData>>());
-    Register<Numbers::INumbersService>(std::make_shared<Numbers::NumbersService>());
-    Register<Localization::ILocalizationService>(std::make_shared<Localization::LocalizationService>());
-    Register<StaticData::IStaticDataService>(std::make_shared<StaticData::StaticDataService>());
-    Register<UI::IUIService>(std::make_shared<UI::UIService>());
-    Register<Currency::ICurrencyService>(std::make_shared<Currency::CurrencyService>());
-    Register<Skills::ISkillsService>(std::make_shared<Skills::SkillsService>());
-  }
-
-  template <class I, class T>
-  void Register(std::shared_ptr<T> service) {
-    _container->RegisterSingle<I>(std::move(service), Kivo::Services::ServiceType::Project);
-  }
-
-  // What the game state does once the game scene is loaded.
-  static void Opened() {
-    auto& ui = Get<App::Scripts::Services::UI::IUIService>();
-    ui.UISceneSetup();
-    auto& spawner = Get<App::Scripts::Services::Spawner::ISpawnerService>();
-    spawner.SpawnPlayer();
-    spawner.StartSpawnEnemy();
-    ui.CreateWindow(App::Scripts::Data::WindowId::GameHUD);
+  template <class T>
+  static std::size_t CountIn(const Engine::GameObject& object) {
+    if (object.IsBeingDestroyed()) return 0;
+    std::size_t count = object.ComponentsOfType<T>().size();
+    for (const Engine::GameObject* child : object.ChildObjects()) count += CountIn<T>(*child);
+    return count;
   }
 
   TemporaryFolder _folder;
   std::unique_ptr<Engine::Application> _app;
-  std::shared_ptr<Kivo::Services::Service> _container;
 };
 
 }  // namespace Bench

@@ -14,4 +14,4 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$build/kivo-game" --resources resources "$@"
 fi
 echo "No display found: a short headless run."
-exec "$build/kivo-game" --resources resources --headless --seconds 20 "$@"
+exec "$build/kivo-game" --resources resources --headless --autoplay --seconds 20 --summary "$@"

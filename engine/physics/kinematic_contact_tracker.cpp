@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/physics/collider2d.h"
 #include "engine/physics/contact_queue.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/scene/game_object.h"
 
 namespace Engine {
 
@@ -13,6 +16,22 @@ namespace {
 bool IsTracked(const b2Body& a, const b2Body& b) {
   if (&a == &b || a.GetType() == b2_dynamicBody || b.GetType() == b2_dynamicBody) return false;
   return a.GetType() == b2_kinematicBody || b.GetType() == b2_kinematicBody;
+}
+
+bool AnyHears(const GameObject& object) {
+  const auto& components = object.Components();
+  return std::any_of(components.begin(), components.end(),
+                     [](const auto& component) { return component->HearsCollisions(); });
+}
+
+// Whether a contact of the fixture reaches a component that hears it: one on the
+// collider's object, or on the object of the rigidbody it is attached to.
+bool IsHeard(b2Fixture& fixture) {
+  const auto& collider = *reinterpret_cast<const Collider2D*>(fixture.GetUserData().pointer);
+  const GameObject& own = collider.GetGameObject();
+  if (AnyHears(own)) return true;
+  const Rigidbody2D* carrier = collider.GetAttachedRigidbody();
+  return carrier != nullptr && &carrier->GetGameObject() != &own && AnyHears(carrier->GetGameObject());
 }
 
 bool ShapesOverlap(const b2Fixture& a, const b2Fixture& b) {
@@ -35,7 +54,8 @@ void KinematicContactTracker::FindOverlaps(const b2World& world) {
   for (const b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
     if (body->GetType() == b2_dynamicBody) continue;
     for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-      Bounds bounds{{}, const_cast<b2Fixture*>(fixture), PlaceOf(fixture)};
+      auto* own = const_cast<b2Fixture*>(fixture);
+      Bounds bounds{{}, own, PlaceOf(fixture), IsHeard(*own)};
       fixture->GetShape()->ComputeAABB(&bounds.Box, body->GetTransform(), 0);
       _bounds.push_back(bounds);
     }
@@ -56,7 +76,7 @@ void KinematicContactTracker::FindOverlaps(const b2World& world) {
         continue;
       }
       ++k;
-      if (next.Moved == kStill && other.Moved == kStill) continue;
+      if ((next.Moved == kStill && other.Moved == kStill) || (!next.Heard && !other.Heard)) continue;
       if (!b2TestOverlap(next.Box, other.Box) || !IsTracked(*next.Fixture->GetBody(), *other.Fixture->GetBody()))
         continue;
       if (!ShapesOverlap(*next.Fixture, *other.Fixture)) continue;

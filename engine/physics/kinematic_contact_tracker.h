@@ -5,7 +5,8 @@
 // and reports each overlap's start to the contact queue, like a Box2D begin-contact.
 // Only fixtures that moved, grew or appeared in a step can start or end an overlap,
 // so only pairs with such a fixture are tested: one sweep over the non-dynamic
-// fixtures sorted along x finds them all.
+// fixtures sorted along x finds them all. A pair of which no component on either side
+// hears collisions is left alone: a crowd of walkers never tests itself.
 
 #include <box2d/box2d.h>
 
@@ -32,6 +33,8 @@ class KinematicContactTracker {
     b2Fixture* Fixture;
     // Its place in _moved, or kStill.
     std::size_t Moved;
+    // A component hears its contacts.
+    bool Heard;
   };
   static constexpr std::size_t kStill = ~std::size_t{0};
 

@@ -33,15 +33,6 @@ void EraseUnordered(std::vector<T*>& items, T* item) {
   items.pop_back();
 }
 
-class WakeDynamicBodies final : public b2QueryCallback {
- public:
-  bool ReportFixture(b2Fixture* fixture) override {
-    b2Body* body = fixture->GetBody();
-    if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
-    return true;
-  }
-};
-
 }  // namespace
 
 Physics2D::Physics2D()
@@ -117,6 +108,11 @@ void Physics2D::MarkMoved(Collider2D& collider) { _moved.emplace_back(&collider)
 
 void Physics2D::MarkGlided(Rigidbody2D& rigidbody) { _glided.push_back(&rigidbody); }
 
+struct Physics2D::DynamicBounds {
+  b2AABB Box;
+  b2Body* Body;
+};
+
 bool Physics2D::HasDynamicBodyNear(const b2Body& body, const BodyPose& target) const {
   const b2Vec2 move = target.Position - body.GetPosition();
   const bool turns = AngleDelta(body.GetAngle(), target.Angle) != 0.0f;
@@ -129,9 +125,9 @@ bool Physics2D::HasDynamicBodyNear(const b2Body& body, const BodyPose& target) c
     if (turns) fixture->GetShape()->ComputeAABB(&to, at, 0);
     b2AABB swept;
     swept.Combine(from, to);
-    for (const b2AABB& bounds : _dynamicBounds) {
-      if (bounds.lowerBound.x > swept.upperBound.x) break;
-      if (b2TestOverlap(bounds, swept)) return true;
+    for (const DynamicBounds& bounds : _dynamicBounds) {
+      if (bounds.Box.lowerBound.x > swept.upperBound.x) break;
+      if (b2TestOverlap(bounds.Box, swept)) return true;
     }
   }
   return false;
@@ -140,14 +136,14 @@ bool Physics2D::HasDynamicBodyNear(const b2Body& body, const BodyPose& target) c
 void Physics2D::CollectDynamicBounds() {
   _dynamicBounds.clear();
   for (const Rigidbody2D* rigidbody : _rigidbodies) {
-    const b2Body& body = *rigidbody->_body;
+    b2Body& body = *rigidbody->_body;
     if (body.GetType() != b2_dynamicBody) continue;
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-      _dynamicBounds.push_back(fixture->GetAABB(0));
+      _dynamicBounds.push_back({fixture->GetAABB(0), &body});
     }
   }
   std::sort(_dynamicBounds.begin(), _dynamicBounds.end(),
-            [](const b2AABB& a, const b2AABB& b) { return a.lowerBound.x < b.lowerBound.x; });
+            [](const DynamicBounds& a, const DynamicBounds& b) { return a.Box.lowerBound.x < b.Box.lowerBound.x; });
 }
 
 void Physics2D::FixedStep(float seconds) {
@@ -180,15 +176,20 @@ void Physics2D::FollowTransforms(float seconds) {
   for (Collider2D* collider : _colliders) collider->GetTransform().SetHasChanged(false);
 }
 
+// Only dynamic bodies sleep: the moved colliders are tested against their bounds alone,
+// not against everything the world's tree holds near them.
 void Physics2D::WakeAroundMoved() {
-  WakeDynamicBodies wake;
+  if (_dynamicBounds.empty()) return;
   for (const Ref<Collider2D>& moved : _moved) {
     const Collider2D* collider = moved.Get();
     if (collider == nullptr || collider->_fixture == nullptr) continue;
     const b2Fixture& fixture = *collider->_fixture;
     b2AABB bounds;
     fixture.GetShape()->ComputeAABB(&bounds, fixture.GetBody()->GetTransform(), 0);
-    _world->QueryAABB(&wake, bounds);
+    for (const DynamicBounds& dynamic : _dynamicBounds) {
+      if (dynamic.Box.lowerBound.x > bounds.upperBound.x) break;
+      if (b2TestOverlap(dynamic.Box, bounds)) dynamic.Body->SetAwake(true);
+    }
   }
 }
 

@@ -114,8 +114,10 @@ class Physics2D final : public IEngineModule {
   std::vector<Ref<Collider2D>> _moved;
   // Cleared after each step, before any component can run: plain pointers are safe.
   std::vector<Rigidbody2D*> _glided;
-  // The enlarged bounds Box2D keeps of every dynamic fixture, sorted by their left side.
-  std::vector<b2AABB> _dynamicBounds;
+  // The enlarged bounds Box2D keeps of every dynamic fixture, with its body, sorted by
+  // their left side.
+  struct DynamicBounds;
+  std::vector<DynamicBounds> _dynamicBounds;
 };
 
 }  // namespace Engine

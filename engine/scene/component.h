@@ -40,6 +40,11 @@ class Component : public Object {
   template <class T>
   static std::unique_ptr<T> Make();
 
+  // Whether its type has an OnCollisionEnter2D of its own (as for the frame steps, true
+  // unless made by Make): contacts that no component of either object hears need not be
+  // followed.
+  bool HearsCollisions() const { return _hearsCollisions; }
+
   GameObject& GetGameObject() const { return *_gameObject; }
   Transform& GetTransform() const;
   const std::string& GetName() const override;
@@ -104,6 +109,7 @@ class Component : public Object {
   std::size_t _awakeIndex = 0;
   // The frame steps passes call, and the component's place in the World's list of each.
   std::uint8_t _frameSteps = kEveryFrameStep;
+  bool _hearsCollisions = true;
   std::array<std::size_t, kFrameStepCount> _frameStepSlots{};
   bool _enabled = true;
   bool _awake = false;
@@ -138,6 +144,11 @@ template <class T>
 std::unique_ptr<T> Component::Make() {
   auto component = std::make_unique<T>();
   static_cast<Component&>(*component)._frameSteps = FrameStepsOf<T>();
+  // As for the frame steps, an override out of reach counts as one.
+  if constexpr (requires { &T::OnCollisionEnter2D; }) {
+    static_cast<Component&>(*component)._hearsCollisions =
+        !std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Component::*)(const Collision2D&)>;
+  }
   return component;
 }
 

@@ -126,6 +126,19 @@ TEST_F(ContactTest, AWalkerWithNothingToPushSleepsYetMeetsWhatItWalksInto) {
   EXPECT_GT(PositionOf(ball).x, PositionOf(walker).x + 0.7f);
 }
 
+TEST_F(ContactTest, AWalkerIsHeardThroughTheRigidbodyItsColliderHangsOnThoughNeitherColliderHears) {
+  Physics().SetGravity({0, 0});
+  GameObject* carrier = Spawn(R"({"name": "Carrier", "components": [
+    {"$type": "Rigidbody2D", "BodyType": "Kinematic"}, {"$type": "TransformWalker", "Velocity": [2, 0]},
+    {"$type": "CollisionRecorder"}],
+    "children": [{"name": "Shell", "components": [{"$type": "BoxCollider2D"}]}]})");
+  Spawn(R"({"name": "Gate", "transform": {"position": [3, 0, 0]}, "components": [
+    {"$type": "BoxCollider2D", "IsTrigger": true}]})");
+
+  App().Advance(2.0);
+  EXPECT_EQ(Recorder(carrier).Others(), std::vector<std::string>{"Gate"});
+}
+
 struct TunnelCase {
   const char* Name;
   const char* Detection;

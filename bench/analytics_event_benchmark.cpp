@@ -11,18 +11,16 @@
 #include <memory>
 
 #include "ads_analytics/analytics/analytics_service.h"
+#include "bench/project_services.h"
 #include "bench/temporary_folder.h"
-#include "engine/app/application.h"
 #include "engine/core/fields.h"
 #include "framework/event_bus/event_bus_service.h"
-#include "framework/services/service.h"
 #include "persistence/preferences/preferences_service.h"
 #include "platform/analytics/simulated_app_metrica.h"
 #include "platform/analytics/simulated_firebase_analytics.h"
 
 namespace {
 
-using Kivo::Services::ServiceType;
 using Kivo::Services::Analytics::AnalyticsService;
 using Kivo::Services::Analytics::IAnalyticsService;
 using Platform::Analytics::AppMetrica;
@@ -37,44 +35,40 @@ struct PlayTimeData {
   ENGINE_FIELDS(PlayTime, Minutes)
 };
 
+// The SDK stand-ins stay in place until the services that report to them are gone.
+struct AnalyticsSdks {
+  AnalyticsSdks() = default;
+  ~AnalyticsSdks() {
+    AppMetrica::SetCurrent(nullptr);
+    FirebaseAnalytics::SetCurrent(nullptr);
+  }
+  AnalyticsSdks(const AnalyticsSdks&) = delete;
+  AnalyticsSdks& operator=(const AnalyticsSdks&) = delete;
+};
+
 class AnalyticsSetup {
  public:
-  AnalyticsSetup(const std::filesystem::path& dataDirectory, bool withTrails) : _application(Options(dataDirectory)) {
+  AnalyticsSetup(const std::filesystem::path& dataDirectory, bool withTrails) : _services(dataDirectory) {
     if (withTrails) {
-      SimulatedAppMetrica::Install(_application);
-      SimulatedFirebaseAnalytics::Install(_application);
+      SimulatedAppMetrica::Install(_services.Application());
+      SimulatedFirebaseAnalytics::Install(_services.Application());
     } else {
       AppMetrica::SetCurrent(std::make_shared<SimulatedAppMetrica>());
       FirebaseAnalytics::SetCurrent(std::make_shared<SimulatedFirebaseAnalytics>());
     }
-    _container->RegisterSingle<Kivo::Services::EventBus::IEventBusService>(
-        std::make_shared<Kivo::Services::EventBus::EventBusService>(), ServiceType::Project);
-    _container->RegisterSingle<Kivo::Services::Preferences::IPreferencesService>(
-        std::make_shared<Kivo::Services::Preferences::PreferencesService>(), ServiceType::Project);
-    _container->RegisterSingle<IAnalyticsService>(Analytics, ServiceType::Project);
-    _container->SetupFromBehaviourAsync(ServiceType::Project).Detach();
+    _services.Register<Kivo::Services::EventBus::IEventBusService>(
+        std::make_shared<Kivo::Services::EventBus::EventBusService>());
+    _services.Register<Kivo::Services::Preferences::IPreferencesService>(
+        std::make_shared<Kivo::Services::Preferences::PreferencesService>());
+    _services.Register<IAnalyticsService>(Analytics);
+    _services.Start();
   }
-  ~AnalyticsSetup() {
-    _container->DestroyFromBehaviour(ServiceType::Project);
-    AppMetrica::SetCurrent(nullptr);
-    FirebaseAnalytics::SetCurrent(nullptr);
-  }
-  AnalyticsSetup(const AnalyticsSetup&) = delete;
-  AnalyticsSetup& operator=(const AnalyticsSetup&) = delete;
 
   const std::shared_ptr<AnalyticsService> Analytics = std::make_shared<AnalyticsService>();
 
  private:
-  static Engine::ApplicationOptions Options(const std::filesystem::path& dataDirectory) {
-    Engine::ApplicationOptions options;
-    options.ResourcesRoot = std::filesystem::path(KIVO_SOURCE_DIR) / "resources";
-    options.DataDirectory = dataDirectory;
-    return options;
-  }
-
-  Engine::Application _application;
-  const std::shared_ptr<Kivo::Services::Service> _container =
-      std::make_shared<Kivo::Services::Service>(std::make_shared<Kivo::Settings::KivoSettings>());
+  AnalyticsSdks _sdks;
+  Bench::ProjectServices _services;
 };
 
 void SendEvents(benchmark::State& state, bool withTrails) {

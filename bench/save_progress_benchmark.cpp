@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "bench/bare_sqlite_store.h"
+#include "bench/project_services.h"
 #include "bench/temporary_folder.h"
-#include "engine/app/application.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/game_object.h"
 #include "framework/coroutine_runner/coroutine_runner_service.h"
-#include "framework/services/service.h"
 #include "game/progress/progress_data.h"
 #include "persistence/preferences/preferences_service.h"
 #include "persistence/save_load/save_load_service.h"
@@ -26,7 +25,6 @@ namespace {
 using App::Scripts::Data::SkillId;
 using App::Scripts::Progress::ProgressData;
 using App::Scripts::Progress::SkillData;
-using Kivo::Services::ServiceType;
 using Kivo::Services::SaveLoad::ISavedProgress;
 using Kivo::Services::SaveLoad::ISaveLoadService;
 using Kivo::Services::SaveLoad::SaveLoadService;
@@ -65,20 +63,18 @@ class SkillLevels final : public Kivo::Services::ServiceBase, public ISkillLevel
 // The game's project services that a save touches, set up and ready.
 class SaveSetup {
  public:
-  explicit SaveSetup(const std::filesystem::path& dataDirectory) : _application(Options(dataDirectory)) {
+  explicit SaveSetup(const std::filesystem::path& dataDirectory) : _services(dataDirectory) {
     auto* host = Engine::GameObject::Create("ProjectContext");
-    _container->RegisterSingle<Kivo::Services::CoroutineRunner::ICoroutineRunnerService>(
-        std::make_shared<Kivo::Services::CoroutineRunner::CoroutineRunnerService>(host->GetTransform()),
-        ServiceType::Project);
-    _container->RegisterSingle<Kivo::Services::Preferences::IPreferencesService>(
-        std::make_shared<Kivo::Services::Preferences::PreferencesService>(), ServiceType::Project);
-    _container->RegisterSingle<ISaveLoadService<ProgressData>>(SaveLoad, ServiceType::Project);
-    _container->RegisterSingle<IPlayTime>(Time, ServiceType::Project);
-    _container->RegisterSingle<IBalance>(Wallet, ServiceType::Project);
-    _container->RegisterSingle<ISkillLevels>(Skills, ServiceType::Project);
-    _container->SetupFromBehaviourAsync(ServiceType::Project).Detach();
+    _services.Register<Kivo::Services::CoroutineRunner::ICoroutineRunnerService>(
+        std::make_shared<Kivo::Services::CoroutineRunner::CoroutineRunnerService>(host->GetTransform()));
+    _services.Register<Kivo::Services::Preferences::IPreferencesService>(
+        std::make_shared<Kivo::Services::Preferences::PreferencesService>());
+    _services.Register<ISaveLoadService<ProgressData>>(SaveLoad);
+    _services.Register<IPlayTime>(Time);
+    _services.Register<IBalance>(Wallet);
+    _services.Register<ISkillLevels>(Skills);
+    _services.Start();
   }
-  ~SaveSetup() { _container->DestroyFromBehaviour(ServiceType::Project); }
   SaveSetup(const SaveSetup&) = delete;
   SaveSetup& operator=(const SaveSetup&) = delete;
 
@@ -96,16 +92,7 @@ class SaveSetup {
   const std::shared_ptr<SkillLevels> Skills = std::make_shared<SkillLevels>();
 
  private:
-  static Engine::ApplicationOptions Options(const std::filesystem::path& dataDirectory) {
-    Engine::ApplicationOptions options;
-    options.ResourcesRoot = std::filesystem::path(KIVO_SOURCE_DIR) / "resources";
-    options.DataDirectory = dataDirectory;
-    return options;
-  }
-
-  Engine::Application _application;
-  const std::shared_ptr<Kivo::Services::Service> _container =
-      std::make_shared<Kivo::Services::Service>(std::make_shared<Kivo::Settings::KivoSettings>());
+  Bench::ProjectServices _services;
 };
 
 void SaveProgressOf(benchmark::State& state, SaveType saveType) {

@@ -23,12 +23,10 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/coroutine_runner/coroutine_runner_service.h"
-#include "framework/factory/factory_service.h"
 #include "framework/services/service_lookup.h"
 #include "game/services/spawner/i_spawner_service.h"
 #include "game/services/spawner/spawner_service.h"
 #include "game/ui/i_ui_service.h"
-#include "game/ui/ui_service.h"
 #include "persistence/numbers/numbers_service.h"
 #include "persistence/preferences/preferences_service.h"
 #include "tests/game/services/support/game_services_fixture.h"
@@ -73,13 +71,11 @@ class GameSceneFixture : public GameServicesFixture {
     _host = Engine::GameObject::Create("Host");
     Engine::DontDestroyOnLoad(*_host);
     using namespace Kivo::Services;
-    Register<Factory::IFactoryService>(std::make_shared<Factory::FactoryService>());
     Register<CoroutineRunner::ICoroutineRunnerService>(
         std::make_shared<CoroutineRunner::CoroutineRunnerService>(_host->GetTransform()));
     Register<Preferences::IPreferencesService>(std::make_shared<Preferences::PreferencesService>());
     Register<Numbers::INumbersService>(std::make_shared<Numbers::NumbersService>());
     Register<Localization::ILocalizationService>(std::make_shared<Localization::LocalizationService>());
-    Register<Scripts::Services::UI::IUIService>(std::make_shared<Scripts::Services::UI::UIService>());
     _mediation = Register<Kivo::Services::Mediation::IMediationService>(std::make_shared<ScriptedMediationService>());
     StartServices(std::move(stored));
     ASSERT_TRUE(Engine::SceneManager::LoadScene("Game"));

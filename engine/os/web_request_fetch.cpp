@@ -6,11 +6,11 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/core/take_first.h"
 #include "engine/os/web_request.h"
 #include "engine/os/web_request_module.h"
 
@@ -58,16 +58,6 @@ struct WebRequestModule::Transfer {
 struct WebRequestModule::Transfers {
   int NextId = 1;
   std::vector<std::unique_ptr<Transfer>> Active;
-
-  template <class Match>
-  std::unique_ptr<Transfer> Take(Match match) {
-    const auto found =
-        std::find_if(Active.begin(), Active.end(), [&](const auto& transfer) { return match(*transfer); });
-    if (found == Active.end()) return nullptr;
-    auto transfer = std::move(*found);
-    Active.erase(found);
-    return transfer;
-  }
 };
 
 WebRequestModule::WebRequestModule() : _transfers(std::make_unique<Transfers>()) { CurrentModule() = this; }
@@ -98,7 +88,8 @@ void WebRequestModule::Start(std::shared_ptr<WebRequest> request) {
 }
 
 void WebRequestModule::Cancel(WebRequest& request, std::string_view reason) {
-  auto transfer = _transfers->Take([&](const Transfer& candidate) { return candidate.Request.get() == &request; });
+  auto transfer =
+      TakeFirst(_transfers->Active, [&](const Transfer& candidate) { return candidate.Request.get() == &request; });
   if (!transfer) return;
   KivoFetchAbort(transfer->Id);
   transfer->Request->Finish(WebRequestResult::ConnectionError, std::string(reason));
@@ -114,7 +105,7 @@ void WebRequestModule::FinishCompleted() {
   answers.swap(Answers());
   for (auto& answer : answers) {
     // No transfer for an answer that arrived after its request was aborted.
-    auto transfer = _transfers->Take([&](const Transfer& candidate) { return candidate.Id == answer.Id; });
+    auto transfer = TakeFirst(_transfers->Active, [&](const Transfer& candidate) { return candidate.Id == answer.Id; });
     if (!transfer) continue;
     auto& request = *transfer->Request;
     request._responseCode = answer.Status;

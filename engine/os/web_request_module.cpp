@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/console/console.h"
+#include "engine/core/take_first.h"
 #include "engine/os/web_request.h"
 
 namespace Engine {
@@ -153,16 +154,6 @@ struct WebRequestModule::Transfer {
 struct WebRequestModule::Transfers {
   CURLM* Multi = nullptr;
   std::vector<std::unique_ptr<Transfer>> Active;
-
-  template <class Match>
-  std::unique_ptr<Transfer> Take(Match match) {
-    const auto found =
-        std::find_if(Active.begin(), Active.end(), [&](const auto& transfer) { return match(*transfer); });
-    if (found == Active.end()) return nullptr;
-    auto transfer = std::move(*found);
-    Active.erase(found);
-    return transfer;
-  }
 };
 
 WebRequestModule::WebRequestModule() : _transfers(std::make_unique<Transfers>()) {
@@ -204,7 +195,8 @@ void WebRequestModule::Start(std::shared_ptr<WebRequest> request) {
 }
 
 void WebRequestModule::Cancel(WebRequest& request, std::string_view reason) {
-  auto transfer = _transfers->Take([&](const Transfer& candidate) { return candidate.Request.get() == &request; });
+  auto transfer =
+      TakeFirst(_transfers->Active, [&](const Transfer& candidate) { return candidate.Request.get() == &request; });
   if (!transfer) return;
   const auto keep = transfer->Request;
   transfer.reset();
@@ -228,7 +220,8 @@ void WebRequestModule::FinishCompleted() {
   while (CURLMsg* message = curl_multi_info_read(_transfers->Multi, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
     const CURLcode code = message->data.result;
-    auto transfer = _transfers->Take([&](const Transfer& candidate) { return candidate.Easy == message->easy_handle; });
+    auto transfer = TakeFirst(_transfers->Active,
+                              [&](const Transfer& candidate) { return candidate.Easy == message->easy_handle; });
     if (!transfer) continue;
     long status = 0;
     curl_easy_getinfo(transfer->Easy, CURLINFO_RESPONSE_CODE, &status);

@@ -1,7 +1,7 @@
 // Locales and cultures in a browser: the browser's own ICU, through its Intl objects
 // (web/kivo_runtime.js), so the page carries no CLDR data of its own. The locale name
-// comes from the environment as on the desktop; the page sets LANG from the browser's
-// language.
+// comes from the environment as on the desktop; Emscripten's runtime sets LANG from the
+// browser's language.
 
 #include <emscripten.h>
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""The browser build in headless Chromium: the page starts the game, which plays for a fixed
-budget of virtual time; its screenshot shows the game (HUD, character, shop), the page got
-the game-ready signal, and the progress saved before a reload is there after it.
+"""The browser build in headless Chromium: without WebAssembly or WebGL the page says so;
+with them its loading bar follows the download, then the game plays for a fixed budget of
+virtual time; its screenshot shows the game (HUD, character, shop), the page got the
+game's signals, and the progress saved before the page went (automatically, and when it
+was hidden) is there when it is opened again.
 
 Usage: tests/web/page_test.py BUILD_DIR   (the folder scripts/web.sh wrote)
 """
@@ -25,6 +27,9 @@ WIDTH, HEIGHT = 450, 800
 # Game time of the first visit: past the first automatic save (every 30 seconds).
 FIRST_VISIT_MS = 34000
 SECOND_VISIT_MS = 4000
+# Game time for a tap to take effect, and where the shop's first item is on the page.
+TAP_MS = 500
+FIRST_ITEM_Y = 0.71
 # Real time allowed for a start (download, compile) and for a budget to be played.
 START_SECONDS = 180
 PLAY_SECONDS = 600
@@ -49,10 +54,33 @@ def serve(build_dir):
     return server, address
 
 
-def open_page(browser):
+# Before the page's own scripts: keeps every value the loading bar shows.
+WATCH_LOADING_BAR = """
+window.kivoLoadingValues = [];
+document.addEventListener("DOMContentLoaded", function () {
+    const bar = document.getElementById("loading");
+    window.kivoLoadingValues.push(Number(bar.getAttribute("aria-valuenow")));
+    new MutationObserver(function () {
+        window.kivoLoadingValues.push(Number(bar.getAttribute("aria-valuenow")));
+    }).observe(bar, {attributes: true, attributeFilter: ["aria-valuenow"]});
+});
+"""
+# Browsers without what the game needs.
+WITHOUT_WEBASSEMBLY = "delete window.WebAssembly;"
+WITHOUT_WEBGL = """
+const realGetContext = HTMLCanvasElement.prototype.getContext;
+HTMLCanvasElement.prototype.getContext = function (kind, options) {
+    return /webgl/.test(kind) ? null : realGetContext.call(this, kind, options);
+};
+"""
+
+
+def open_page(browser, before_scripts=""):
     page = browser.new_page()
     page.call("Page.enable")
     page.call("Runtime.enable")
+    if before_scripts:
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=before_scripts)
     page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=False)
     # The player looks at the page: it keeps the focus (the game stands still without it).
     page.call("Emulation.setFocusEmulationEnabled", enabled=True)
@@ -72,6 +100,11 @@ def visit(page, address, budget_ms):
     # fast as the machine goes, so the game has played the same time on every machine.
     page.call("Emulation.setVirtualTimePolicy", policy="pauseIfNetworkFetchesPending", budget=budget_ms)
     page.wait_for("Emulation.virtualTimeBudgetExpired", timeout=PLAY_SECONDS)
+
+
+def tap(page, x, y):
+    for kind in ("mousePressed", "mouseReleased"):
+        page.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
 
 def page_state(page):
@@ -163,10 +196,27 @@ def main():
     return 0
 
 
+def check_missing(browser, address, before_scripts, what, expected):
+    page = open_page(browser, before_scripts)
+    page.call("Page.navigate", url=address)
+    page.wait_for("Page.loadEventFired", timeout=START_SECONDS)
+    state = page_state(page)
+    started = (state.get("state") or {}).get("running", False)
+    check(expected in state["message"] and not started,
+          f"without {what} the page says so and starts nothing ('{state['message']}')")
+    page.call("Page.close")
+
+
 def run_visits(browser, address, scratch):
-    page = open_page(browser)
+    check_missing(browser, address, WITHOUT_WEBASSEMBLY, "WebAssembly", "It needs WebAssembly")
+    check_missing(browser, address, WITHOUT_WEBGL, "WebGL", "It needs WebGL")
+
+    page = open_page(browser, WATCH_LOADING_BAR)
     try:
         visit(page, address, FIRST_VISIT_MS)
+        loading = page.evaluate("window.kivoLoadingValues")
+        check(len(set(loading)) >= 2 and loading[-1] == 100 and loading == sorted(loading),
+              f"the loading bar grew to its end while the data came ({loading})")
         first = page_state(page)
         check(first["message"] == "", f"the page shows no error message ('{first['message']}')")
         check(first["state"]["ready"], "the page got the game-ready event")
@@ -178,6 +228,11 @@ def run_visits(browser, address, scratch):
         saved = stored_progress(page, scratch)
         check(saved is not None and saved.get("PlayTimeSec", 0) >= 30,
               f"the automatic save stored the play time ({saved})")
+
+        # A tap on the shop's first item buys it: the balance pays for "Bomb factory".
+        tap(page, 0.5 * WIDTH, FIRST_ITEM_Y * HEIGHT)
+        page.call("Emulation.setVirtualTimePolicy", policy="pauseIfNetworkFetchesPending", budget=TAP_MS)
+        page.wait_for("Emulation.virtualTimeBudgetExpired", timeout=PLAY_SECONDS)
 
         # The player turns to another tab: the game stops, saves, and the page copies
         # the store to IndexedDB.
@@ -197,6 +252,9 @@ def run_visits(browser, address, scratch):
         before = stored_progress(page, scratch)
         check(saved is not None and before is not None and before.get("PlayTimeSec", 0) > saved["PlayTimeSec"],
               f"hiding the page stored the play time since the automatic save ({before})")
+        levels = {skill["SkillId"]: skill["Level"] for skill in (before or {}).get("Skills", [])}
+        check(levels.get(1) == 1 and before["Bomb"] < saved["Bomb"] + (before["PlayTimeSec"] - saved["PlayTimeSec"]),
+              f"the tap on the shop bought the first upgrade with bombs ({levels})")
     finally:
         report_console(page, scratch, "first visit")
     # Loaded again in a new tab of the same profile: in headless Chromium a reload after
@@ -208,7 +266,8 @@ def run_visits(browser, address, scratch):
         visit(page, address, SECOND_VISIT_MS)
         after = stored_progress(page, scratch)
         check(before is not None and after is not None
-              and after.get("PlayTimeSec", 0) >= before.get("PlayTimeSec", 0),
+              and after.get("PlayTimeSec", 0) >= before.get("PlayTimeSec", 0)
+              and after.get("Skills") == before.get("Skills"),
               f"the progress stored before the page went is there when it comes again ({before} -> {after})")
         second = page_state(page)
         check(second["state"]["ready"], "the page opened again got the game-ready event")

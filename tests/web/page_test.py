@@ -142,6 +142,18 @@ def stored_progress(page, scratch):
     return json.loads(row[0]) if row else None
 
 
+def check_trails(page):
+    """The analytics trails: lines in the console, files in the stored data folder."""
+    lines = [[argument.get("value") for argument in event["args"]] for event in page.events("Runtime.consoleAPICalled")]
+    trail_lines = [line for line in lines if len(line) == 3 and str(line[1]).endswith(".jsonl")]
+    check(any(json.loads(line[2]).get("call") for line in trail_lines),
+          f"the analytics trails' lines are in the console ({len(trail_lines)} lines)")
+    files = page.evaluate(f"""FS.readdir("{STORE_FOLDER}/analytics").filter(function (name) {{
+        return name.endsWith(".jsonl");
+    }})""")
+    check(len(files) >= 1, f"the analytics trails are files of the stored data folder ({files})")
+
+
 def share(pixels, test):
     return sum(1 for pixel in pixels if test(*pixel)) / max(1, len(pixels))
 
@@ -223,6 +235,7 @@ def run_visits(browser, address, scratch):
         check(first["state"]["playing"], "the page got the gameplay-started event")
         check(first["signals"] == ["Ready", "Playing"], f"the page shows the signals ({first['signals']})")
         check(first["state"]["saves"] >= 1, "the saves were copied to IndexedDB")
+        check_trails(page)
         shot = page.call("Page.captureScreenshot", format="png")
         check_screenshot(base64.b64decode(shot["data"]), os.path.join(scratch, "first-visit.png"))
         saved = stored_progress(page, scratch)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the browser version (scripts/web.sh) and checks it: the number texts of the
-# browser's standard library against the desktop's, then the page in headless Chromium
-# on a loopback server (the game starts, plays on a fixed budget of virtual time, shows
-# HUD, character and shop, signals its page, and keeps its progress across visits).
+# Builds the browser version (scripts/web.sh) and checks it: the pieces of the browser's
+# standard library that the build fills in, against the desktop's; then the page in
+# headless Chromium on a loopback server (tests/web/page_test.py: the game starts, plays
+# on a fixed budget of virtual time, shows HUD, character and shop, signals its page,
+# buys on a tap and keeps its progress across visits).
 # Usage: [JOBS=N] scripts/test-web.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,16 +13,16 @@ scripts/web.sh
 export NODE_PATH=/usr/share/nodejs
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-table=tests/web/charconv_table.cpp
+table=tests/web/standard_library_table.cpp
 g++ -std=c++20 -O1 -Wall -Wextra -Werror -o "$work/desktop-table" "$table"
 em++ -std=c++20 -O1 -Wall -Wextra -Werror -isystem cmake/web/include -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 \
   -o "$work/browser-table.js" "$table"
 "$work/desktop-table" > "$work/desktop.txt"
 node "$work/browser-table.js" > "$work/browser.txt"
 if ! diff -u "$work/desktop.txt" "$work/browser.txt"; then
-  echo "FAIL the browser build writes or reads numbers unlike the desktop" >&2
+  echo "FAIL the browser build's standard library differs from the desktop's" >&2
   exit 1
 fi
-echo "ok   number texts: $(wc -l < "$work/desktop.txt") cases as on the desktop"
+echo "ok   the browser's standard library as the desktop's: $(wc -l < "$work/desktop.txt") cases"
 
 python3 tests/web/page_test.py build-web

@@ -29,7 +29,6 @@ FLAGS = [
     "--disable-sync",
     "--disable-extensions",
     "--mute-audio",
-    "--autoplay-policy=user-gesture-required",
 ]
 
 # File descriptors on which Chromium reads commands and writes answers.

@@ -2,8 +2,9 @@
 """The browser build in headless Chromium: without WebAssembly or WebGL the page says so;
 with them its loading bar follows the download, then the game plays for a fixed budget of
 virtual time; its screenshot shows the game (HUD, character, shop), the page got the
-game's signals, and the progress saved before the page went (automatically, and when it
-was hidden) is there when it is opened again.
+game's signals, a tap buys in the shop, and the progress saved before the page went
+(automatically, and when it was hidden) is there when it is opened again; the page's
+fetch keeps the program's rules (loopback or https only, a size cap).
 
 Usage: tests/web/page_test.py BUILD_DIR   (the folder scripts/web.sh wrote)
 """
@@ -105,6 +106,49 @@ def visit(page, address, budget_ms):
 def tap(page, x, y):
     for kind in ("mousePressed", "mouseReleased"):
         page.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+
+# What the page's fetch answers the program, caught on its way there: the program's own
+# requests go the same way.
+FETCH_CASES = """new Promise(function (resolve) {
+    const program = Module._KivoFetchDone;
+    const answers = {};
+    const cases = [
+        [901, "%(address)sindex.html", 1 << 20],
+        [902, "%(address)skivo-game.wasm", 1000],
+        [903, "%(address)sno-such-file", 1 << 20],
+        [904, "http://example.com/", 1 << 20],
+        [905, "ftp://127.0.0.1/", 1 << 20],
+    ];
+    Module._KivoFetchDone = function (id, result, status, body, length, error) {
+        answers[id] = {result: result, status: status, length: length, error: UTF8ToString(error)};
+        if (Object.keys(answers).length < cases.length) return;
+        Module._KivoFetchDone = program;
+        resolve(answers);
+    };
+    for (const [id, url, limit] of cases) {
+        const refusal = Module.kivoFetchRefusal(url);
+        if (refusal === null) {
+            Module.kivoFetchStart(id, url, 10000, limit);
+        } else {
+            answers[id] = {result: "refused", status: 0, length: 0, error: refusal};
+        }
+    }
+})"""
+SUCCESS, PROTOCOL_ERROR, DATA_PROCESSING_ERROR = 1, 3, 4
+
+
+def check_fetch(page, address):
+    answers = page.evaluate(FETCH_CASES % {"address": address}, timeout=START_SECONDS, await_promise=True)
+    page_answer, capped, missing, plain_http, ftp = (answers[str(id)] for id in range(901, 906))
+    check(page_answer["result"] == SUCCESS and page_answer["status"] == 200 and page_answer["length"] > 0,
+          f"a fetch from the loopback server gets the file ({page_answer})")
+    check(capped["result"] == DATA_PROCESSING_ERROR and capped["length"] == 0 and "limit" in capped["error"],
+          f"an answer above the size cap is refused ({capped})")
+    check(missing["result"] == PROTOCOL_ERROR and missing["status"] == 404, f"a missing file is an error ({missing})")
+    check(plain_http["result"] == "refused" and "https" in plain_http["error"],
+          f"plain http beyond loopback is refused ({plain_http})")
+    check(ftp["result"] == "refused", f"another scheme is refused ({ftp})")
 
 
 def page_state(page):
@@ -284,6 +328,8 @@ def run_visits(browser, address, scratch):
               f"the progress stored before the page went is there when it comes again ({before} -> {after})")
         second = page_state(page)
         check(second["state"]["ready"], "the page opened again got the game-ready event")
+        page.call("Emulation.setVirtualTimePolicy", policy="advance")
+        check_fetch(page, address)
     finally:
         report_console(page, scratch, "second visit")
 

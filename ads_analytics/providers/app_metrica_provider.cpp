@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads_analytics/analytics/analytics_provider_rows.h"
 #include "ads_analytics/providers/app_metrica_payload_revenue_data.h"
 #include "ads_analytics/providers/decimal_price.h"
 #include "engine/console/console.h"
@@ -47,8 +48,8 @@ void AppMetricaProvider::Destroy() {
 
 void AppMetricaProvider::HandleSendEvent(const std::string& name) { AppMetrica::Current().ReportEvent(name); }
 
-void AppMetricaProvider::HandleSendEventJson(const std::string& name, const std::string& json) {
-  AppMetrica::Current().ReportEvent(name, json);
+void AppMetricaProvider::HandleSendEventJson(const std::string& name, const Engine::Json& parameters) {
+  AppMetrica::Current().ReportEvent(name, parameters);
 }
 
 // The SDK knows fewer ad types than the mediation: the others ("AppOpen", "None") count
@@ -88,5 +89,7 @@ void AppMetricaProvider::HandleLogMessage(std::string_view condition, std::strin
                                           Engine::LogMessageType type) {
   if (type == Engine::LogMessageType::Exception) AppMetrica::Current().ReportError(condition, stackTrace);
 }
+
+ENGINE_FACTORY_ROW(AnalyticsProviderRows, "AppMetricaProvider", AppMetricaProvider)
 
 }  // namespace Kivo::Services::Analytics

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/console/console.h"
+#include "engine/report/error_report.h"
 
 namespace Engine::Internal {
 
@@ -10,9 +10,9 @@ void ReportUnobservedTaskError(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& exception) {
-    Console::LogException(std::string("Unhandled exception: ") + exception.what(), "task nobody awaited");
+    ErrorReport::Exception(std::string("Unhandled exception: ") + exception.what(), "task nobody awaited");
   } catch (...) {
-    Console::LogException("Unhandled exception of an unknown type", "task nobody awaited");
+    ErrorReport::Exception("Unhandled exception of an unknown type", "task nobody awaited");
   }
 }
 

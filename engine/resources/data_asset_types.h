@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/registry.h"
 #include "engine/core/type_name.h"
 #include "engine/resources/asset.h"
 #include "engine/serialization/json_codec.h"
@@ -39,8 +40,6 @@ class DataAssetTypes {
   }
 };
 
-#define ENGINE_CONCAT_INNER_(a, b) a##b
-#define ENGINE_CONCAT_(a, b) ENGINE_CONCAT_INNER_(a, b)
 #define ENGINE_DATA_ASSET(Type)                                                                      \
   namespace {                                                                                        \
   [[maybe_unused]] const bool ENGINE_CONCAT_(kEngineDataAsset_,                                      \

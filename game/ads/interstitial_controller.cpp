@@ -1,10 +1,10 @@
 #include "game/ads/interstitial_controller.h"
 
-#include "device/localization/localization_extensions.h"
 #include "engine/scene/component_registry.h"
 #include "engine/time/time.h"
 #include "game/data/localization_constants.h"
 #include "game/data/placement_constants.h"
+#include "persistence/translations/localization_extensions.h"
 #include "persistence/utilities/mono_extensions.h"
 
 namespace App::Scripts::Ads {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "device/localization/localization_extensions.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/method_registry.h"
 #include "game/data/localization_constants.h"
 #include "game/tally/run_tally.h"
 #include "persistence/numbers/numbers_extensions.h"
+#include "persistence/translations/localization_extensions.h"
 
 namespace App::Scripts::Shop {
 

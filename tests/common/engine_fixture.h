@@ -1,7 +1,9 @@
 #pragma once
 
 // A headless application on the virtual clock, with its own resources root and data
-// directory under a fresh temporary folder, and the console captured.
+// directory under a fresh temporary folder, and the console captured. Every static door
+// a test may replace (X::SetCurrent) is at its default when the test starts and again
+// when it ends.
 //
 //   class BombTest : public EngineFixture {};
 //   TEST_F(BombTest, Explodes) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/action.h"
+#include "engine/core/event.h"
 #include "framework/services/service_base.h"
-#include "framework/state_machine/i_state_machine_service.h"
 #include "game/progress/progress_data.h"
 #include "game/services/skills/i_skills_service.h"
 #include "game/static_data/i_static_data_service.h"
@@ -39,6 +39,7 @@ class SkillsService final : public Kivo::Services::ServiceBase,
   double BombCooldown() const override { return _bombCooldown; }
   double ZorbelCooldown() const override { return _zorbelCooldown; }
   void Reset() override;
+  Engine::Event<>& OnResetGameConfirmed() override { return _onResetGameConfirmed; }
 
   void UpdateProgress(Progress::ProgressData& data) override;
 
@@ -61,7 +62,6 @@ class SkillsService final : public Kivo::Services::ServiceBase,
   std::shared_ptr<StaticData::IStaticDataService> _staticData;
   std::shared_ptr<Kivo::Services::SaveLoad::ISaveLoadService<Progress::ProgressData>> _saveLoad;
   std::shared_ptr<UI::IUIService> _ui;
-  std::shared_ptr<Kivo::Services::StateMachine::IStateMachineService> _stateMachine;
   std::vector<std::shared_ptr<ISkill>> _skills;
   // Saved levels of skills that could not be built, written back unchanged.
   std::vector<Progress::SkillData> _unbuiltSkills;
@@ -70,6 +70,7 @@ class SkillsService final : public Kivo::Services::ServiceBase,
   double _bombRadius = 0;
   double _bombCooldown = 0;
   double _zorbelCooldown = 0;
+  Engine::Event<> _onResetGameConfirmed;
 };
 
 }  // namespace App::Scripts::Services::Skills

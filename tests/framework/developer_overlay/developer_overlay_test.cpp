@@ -16,8 +16,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "framework/developer_overlay/overlay_report.h"
-#include "tests/framework/support/framework_fixture.h"
-#include "tests/framework/support/journal_services.h"
+#include "tests/common/framework_fixture.h"
+#include "tests/common/journal_services.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -109,6 +109,22 @@ bool CreatePrivateFile(const std::filesystem::path& file, std::string& error) {
   return false;
 }
 
+// SQLite opens whatever the name names, and a FIFO or a device there would block it or
+// feed it anything: the store and its side files must be regular files where they exist.
+// The name of the first that is not, empty when all are.
+std::string FirstIrregularFile(const std::filesystem::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    auto path = file;
+    path += suffix;
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
+      return path.filename().string();
+    }
+  }
+  return {};
+}
+
 // A URI that opens `file` as a database nobody changes: no journal, no locks, nothing
 // created beside it. Only for a store in a folder this process cannot write.
 std::string ImmutableUri(const std::filesystem::path& file) {
@@ -138,6 +154,10 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, PrefsAccess acce
   std::error_code error;
   if (access != PrefsAccess::Create && !std::filesystem::exists(file, error)) {
     Fail(PrefsOpenStatus::Missing, "there is no store");
+    return;
+  }
+  if (const auto irregular = FirstIrregularFile(file); !irregular.empty()) {
+    Fail(PrefsOpenStatus::Unavailable, "'" + irregular + "' is not a regular file");
     return;
   }
   if (access == PrefsAccess::Create && !CreatePrivateFile(file, _error)) {
@@ -316,8 +336,12 @@ bool PrefsDatabase::ReadAll(std::vector<std::pair<std::string, Row>>& rows) {
   return code == SQLITE_DONE;
 }
 
-bool PrefsDatabase::WriteChanges(const PendingWrites& pending) {
-  if (pending.DeletesAll() && !Run(_deleteAll)) return false;
+bool PrefsDatabase::WriteChanges(const PendingWrites& pending, std::size_t& removed) {
+  const auto countRemoved = [&] { removed += static_cast<std::size_t>(sqlite3_changes(_db)); };
+  if (pending.DeletesAll()) {
+    if (!Run(_deleteAll)) return false;
+    countRemoved();
+  }
   for (const auto& [key, change] : pending.Changes()) {
     Statement& statement = change ? _set : _delete;
     sqlite3_stmt* prepared = Use(statement);
@@ -328,19 +352,22 @@ bool PrefsDatabase::WriteChanges(const PendingWrites& pending) {
       BindValue(prepared, 3, *change);
     }
     if (!Run(statement)) return false;
+    if (!change) countRemoved();
   }
   return true;
 }
 
 bool PrefsDatabase::Commit(const PendingWrites& pending, bool durable) {
   if (durable && !Run(_fullSync)) return false;
-  const bool committed = Run(_begin) && WriteChanges(pending) && Run(_commit);
+  std::size_t removed = 0;
+  const bool committed = Run(_begin) && WriteChanges(pending, removed) && Run(_commit);
   if (!committed && sqlite3_get_autocommit(_db) == 0) {
     const std::string error = _error;
     Run(_rollback);
     _error = error;
   }
   if (durable) Run(_normalSync);
+  if (committed) _removedByLastCommit = removed;
   return committed;
 }
 

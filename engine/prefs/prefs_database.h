@@ -59,6 +59,8 @@ class PrefsDatabase {
   // Writes `pending` in one transaction, synced to disk before it returns when `durable`.
   // On failure the transaction is rolled back and Error() says why.
   bool Commit(const PendingWrites& pending, bool durable);
+  // How many stored keys the last successful commit deleted.
+  std::size_t RemovedByLastCommit() const { return _removedByLastCommit; }
   // Makes every commit so far durable on disk.
   bool Checkpoint();
   // The longest text a value may have.
@@ -85,7 +87,7 @@ class PrefsDatabase {
   bool Execute(const char* sql);
   bool Run(Statement& statement);
   sqlite3_stmt* Use(Statement& statement);
-  bool WriteChanges(const PendingWrites& pending);
+  bool WriteChanges(const PendingWrites& pending, std::size_t& removed);
   void RecordError();
 
   sqlite3* _db = nullptr;
@@ -93,6 +95,7 @@ class PrefsDatabase {
   std::string _error;
   int _foundVersion = 0;
   int _lastCode = 0;
+  std::size_t _removedByLastCommit = 0;
 
   Statement _begin{"BEGIN IMMEDIATE;"};
   Statement _commit{"COMMIT;"};

@@ -127,6 +127,8 @@ bool PrefsStore::Save(bool durable) {
   return true;
 }
 
+std::size_t PrefsStore::RemovedByLastSave() const { return _database->RemovedByLastCommit(); }
+
 bool PrefsStore::MakeDurable() {
   if (!_undurable) return true;
   if (!_database->Checkpoint()) {

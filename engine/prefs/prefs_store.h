@@ -70,6 +70,8 @@ class PrefsStore {
   // when `durable` (then the saves before it are durable too). False when it failed: the
   // changes stay pending, with an error line.
   bool Save(bool durable = false);
+  // How many stored keys the last Save that wrote something deleted.
+  std::size_t RemovedByLastSave() const;
   Listing List();
   std::size_t PendingCount() const { return _pending.Size(); }
 

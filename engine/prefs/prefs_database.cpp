@@ -18,6 +18,11 @@ constexpr const char* kCreateTable =
     " value NOT NULL"
     ") WITHOUT ROWID";
 constexpr int kBusyTimeoutMilliseconds = 2000;
+// The store is a few pages and a save changes one or two. Copying the journal into the
+// store every 16 pages (which syncs both files, so not at every save), and cutting it
+// back when it has grown, keeps it under 80 KB on a nearly full disk; SQLite's defaults
+// (1000 pages, never cut) would let it take 4 MB first.
+constexpr const char* kSmallJournal = "PRAGMA wal_autocheckpoint = 16; PRAGMA journal_size_limit = 65536;";
 constexpr std::size_t kShownCheckLength = 200;
 
 // Runs of white space as one space, so that only the layout itself is compared.
@@ -267,7 +272,7 @@ bool PrefsDatabase::CheckLayout(bool& empty) {
 
 bool PrefsDatabase::PrepareForWriting(bool empty) {
   // A file system without shared memory keeps the rollback journal; the store still works.
-  if (!Execute("PRAGMA journal_mode = WAL;") || !Execute("PRAGMA synchronous = NORMAL;")) {
+  if (!Execute("PRAGMA journal_mode = WAL;") || !Execute("PRAGMA synchronous = NORMAL;") || !Execute(kSmallJournal)) {
     return FailWithSqlite(sqlite3_extended_errcode(_db));
   }
   // Taking the write lock once tells a store that another process keeps busy.
@@ -304,7 +309,10 @@ bool PrefsDatabase::Run(Statement& statement) {
   return code == SQLITE_DONE || code == SQLITE_ROW;
 }
 
-void PrefsDatabase::RecordError() { _error = sqlite3_errmsg(_db); }
+void PrefsDatabase::RecordError() {
+  _error = sqlite3_errmsg(_db);
+  _lastCode = sqlite3_extended_errcode(_db);
+}
 
 PrefsDatabase::ReadStatus PrefsDatabase::Read(std::string_view key, Row& row) {
   sqlite3_stmt* statement = Use(_get);
@@ -360,15 +368,34 @@ bool PrefsDatabase::WriteChanges(const PendingWrites& pending, std::size_t& remo
 bool PrefsDatabase::Commit(const PendingWrites& pending, bool durable) {
   if (durable && !Run(_fullSync)) return false;
   std::size_t removed = 0;
-  const bool committed = Run(_begin) && WriteChanges(pending, removed) && Run(_commit);
-  if (!committed && sqlite3_get_autocommit(_db) == 0) {
-    const std::string error = _error;
-    Run(_rollback);
-    _error = error;
+  bool committed = TryCommit(pending, removed);
+  // A full disk may have refused only the journal's growth: emptying the journal into
+  // the store gives its space back for one more try. Not for a busy store: the
+  // checkpoint would wait for the same lock.
+  const int primary = _lastCode & 0xFF;
+  if (!committed && primary != SQLITE_BUSY && primary != SQLITE_LOCKED && EmptyJournal()) {
+    committed = TryCommit(pending, removed);
   }
   if (durable) Run(_normalSync);
   if (committed) _removedByLastCommit = removed;
   return committed;
+}
+
+bool PrefsDatabase::TryCommit(const PendingWrites& pending, std::size_t& removed) {
+  removed = 0;
+  const bool committed = Run(_begin) && WriteChanges(pending, removed) && Run(_commit);
+  if (!committed && sqlite3_get_autocommit(_db) == 0) {
+    const std::string error = _error;
+    const int code = _lastCode;
+    Run(_rollback);
+    _error = error;
+    _lastCode = code;
+  }
+  return committed;
+}
+
+bool PrefsDatabase::EmptyJournal() {
+  return sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool PrefsDatabase::Checkpoint() {

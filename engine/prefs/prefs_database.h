@@ -12,7 +12,7 @@
 // Opening checks the format version, the integrity of the file (a quick check) and the
 // table layout before anything is written. Commits run with synchronous=NORMAL, which
 // survives a crash of the process; a durable commit or a checkpoint also survives a power
-// loss.
+// loss. The journal is kept small, so that a nearly full disk goes on taking saves.
 
 #include <sqlite3.h>
 
@@ -88,6 +88,10 @@ class PrefsDatabase {
   bool Run(Statement& statement);
   sqlite3_stmt* Use(Statement& statement);
   bool WriteChanges(const PendingWrites& pending, std::size_t& removed);
+  // One transaction of `pending`, rolled back when it fails.
+  bool TryCommit(const PendingWrites& pending, std::size_t& removed);
+  // Copies the journal into the store and cuts it to nothing, giving its space back.
+  bool EmptyJournal();
   void RecordError();
 
   sqlite3* _db = nullptr;

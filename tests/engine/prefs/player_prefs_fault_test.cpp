@@ -91,7 +91,50 @@ TEST_F(PlayerPrefsFaultTest, AtEveryFailingWriteASaveIsAllOrNothingAndTheNextSav
   EXPECT_EQ(PlayerPrefs::GetInt("Round"), writes + 1);
 }
 
-TEST_F(PlayerPrefsFaultTest, RegularSavesNeverWaitForTheDiskAndDurableOnesDo) {
+// A save as the game makes it: the progress record and a counter.
+void SaveProgress(int round) {
+  PlayerPrefs::SetString("ProgressData", R"({"PlayTimeSec":)" + std::to_string(round * 30) + R"(,"Bomb":)" +
+                                             std::to_string(round * 1.5) + R"(,"Skills":[{"SkillId":1,"Level":3}]})");
+  PlayerPrefs::SetInt("Saves", round);
+  PlayerPrefs::Save();
+}
+
+TEST_F(PlayerPrefsFaultTest, WithAQuarterMegabyteFreeEverySaveOfHoursOfPlayGoesThrough) {
+  ASSERT_TRUE(PlayerPrefs::Open(DataDirectory()));
+  SaveProgress(0);
+  vfs.LimitFreeSpace(DataDirectory(), 256 * 1024);
+  // An automatic save every 30 s: 2000 saves are more than 16 hours of play.
+  constexpr int kSaves = 2000;
+  for (int round = 1; round <= kSaves; ++round) {
+    SaveProgress(round);
+    ASSERT_FALSE(PlayerPrefs::HasUnsavedChanges()) << "save " << round << " failed";
+  }
+  PlayerPrefs::Close();
+  EXPECT_EQ(vfs.Failures(), 0);
+  vfs.Heal();
+  ASSERT_TRUE(PlayerPrefs::Open(DataDirectory()));
+  EXPECT_EQ(PlayerPrefs::GetInt("Saves"), kSaves);
+  EXPECT_TRUE(Captured().Lines(LogChannel::Error).empty());
+}
+
+TEST_F(PlayerPrefsFaultTest, ASaveThatMeetsAFullDiskGivesTheJournalsSpaceBackAndGoesThrough) {
+  ASSERT_TRUE(PlayerPrefs::Open(DataDirectory()));
+  SaveProgress(0);
+  PlayerPrefs::Close();
+  ASSERT_TRUE(PlayerPrefs::Open(DataDirectory()));
+  for (int round = 1; round <= 3; ++round) SaveProgress(round);
+  // Another program takes the last free byte while the journal holds three saves.
+  vfs.LimitFreeSpace(DataDirectory(), 0);
+  SaveProgress(4);
+  EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+  EXPECT_GT(vfs.Failures(), 0) << "the disk never refused anything";
+  EXPECT_TRUE(Captured().Lines(LogChannel::Error).empty());
+  vfs.Heal();
+  SqliteFile reader(StoreFile());
+  EXPECT_EQ(reader.Value("Saves"), "4");
+}
+
+TEST_F(PlayerPrefsFaultTest, RegularSavesWaitForTheDiskOnlyToCopyTheJournalAndDurableOnesDo) {
   ASSERT_TRUE(PlayerPrefs::Open(DataDirectory()));
   vfs.Heal();
   for (int i = 0; i < 10; ++i) {
@@ -99,6 +142,15 @@ TEST_F(PlayerPrefsFaultTest, RegularSavesNeverWaitForTheDiskAndDurableOnesDo) {
     PlayerPrefs::Save();
   }
   EXPECT_EQ(vfs.Count(Operation::Sync, FileKind::Wal) + vfs.Count(Operation::Sync, FileKind::Database), 0);
+  // Copying the journal into the store, once every 16 pages, syncs the journal before,
+  // the store after and the journal's new start: three syncs.
+  constexpr int kSaves = 160;
+  for (int i = 0; i < kSaves; ++i) {
+    PlayerPrefs::SetInt("Counter", i);
+    PlayerPrefs::Save();
+  }
+  EXPECT_LE(vfs.Count(Operation::Sync, FileKind::Wal) + vfs.Count(Operation::Sync, FileKind::Database),
+            3 * (kSaves / 16 + 1));
   {
     const PlayerPrefs::DurableSaves durable;
     PlayerPrefs::SetInt("Counter", 10);

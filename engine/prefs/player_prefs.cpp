@@ -76,9 +76,16 @@ std::unique_ptr<PrefsStore> OpenFile(const std::filesystem::path& file) {
     case PrefsOpenStatus::Unavailable:
       break;
   }
-  // Busy, locked or unwritable: the file may be fine, so leave it as it is.
-  Console::LogError("Preferences store: cannot open " + Quoted(file) + ": " + opening.Error + "; " + kInMemory);
-  return nullptr;
+  // Busy, unwritable or a full disk: the file may be fine, so it is left as it is, and
+  // the player's progress is read from it all the same.
+  auto reading = PrefsStore::OpenUntilWritable(file);
+  if (!reading.Store) {
+    Console::LogError("Preferences store: cannot open " + Quoted(file) + ": " + opening.Error + "; " + kInMemory);
+    return nullptr;
+  }
+  Console::LogError("Preferences store: cannot open " + Quoted(file) + " for writing: " + opening.Error +
+                    "; this run reads what it holds and tries to open it again at every save");
+  return std::move(reading.Store);
 }
 
 }  // namespace

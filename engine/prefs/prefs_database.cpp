@@ -173,18 +173,17 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, PrefsAccess acce
   bool empty = false;
   if (!Connect(file.string(), flags)) return;
   if (!CheckVersionIntegrityAndLayout(empty)) {
-    // Reading a store needs its shared-memory file; in a folder nobody may write, and
-    // with no journal to read, the file alone is the whole store.
-    auto journal = file;
-    journal += "-wal";
-    const bool retry = access == PrefsAccess::Read &&
-                       ((_lastCode & 0xFF) == SQLITE_CANTOPEN || (_lastCode & 0xFF) == SQLITE_READONLY) &&
-                       !std::filesystem::exists(journal, error);
-    if (!retry || !Connect(ImmutableUri(file), flags | SQLITE_OPEN_URI) || !CheckVersionIntegrityAndLayout(empty)) {
+    // Reading a store needs its journal and shared-memory files; in a folder nobody may
+    // write, or on a full disk, they cannot be made. With no journal to read, the file
+    // alone is the whole store.
+    if (access != PrefsAccess::Read || !MayReadFileAlone(file) || !Connect(ImmutableUri(file), flags | SQLITE_OPEN_URI) ||
+        !CheckVersionIntegrityAndLayout(empty)) {
       return;
     }
   }
   if (access != PrefsAccess::Read && !PrepareForWriting(empty)) return;
+  // A file without tables yet (a first start that could not write) is an empty store.
+  _hasTable = !empty || access != PrefsAccess::Read;
   _status = PrefsOpenStatus::Opened;
 }
 
@@ -194,6 +193,17 @@ PrefsDatabase::~PrefsDatabase() {
     sqlite3_finalize(statement->Prepared);
   }
   sqlite3_close(_db);
+}
+
+bool PrefsDatabase::MayReadFileAlone(const std::filesystem::path& file) const {
+  const int primary = _lastCode & 0xFF;
+  // A busy store is being written by someone: its file alone may be half of it.
+  if (_status != PrefsOpenStatus::Unavailable || primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return false;
+  auto journal = file;
+  journal += "-wal";
+  std::error_code error;
+  const auto size = std::filesystem::file_size(journal, error);
+  return error || size == 0;
 }
 
 bool PrefsDatabase::Connect(const std::string& location, int flags) {
@@ -315,6 +325,7 @@ void PrefsDatabase::RecordError() {
 }
 
 PrefsDatabase::ReadStatus PrefsDatabase::Read(std::string_view key, Row& row) {
+  if (!_hasTable) return ReadStatus::Missing;
   sqlite3_stmt* statement = Use(_get);
   if (statement == nullptr) return ReadStatus::Failed;
   BindText(statement, 1, key);
@@ -333,6 +344,7 @@ PrefsDatabase::ReadStatus PrefsDatabase::Read(std::string_view key, Row& row) {
 }
 
 bool PrefsDatabase::ReadAll(std::vector<std::pair<std::string, Row>>& rows) {
+  if (!_hasTable) return true;
   sqlite3_stmt* statement = Use(_list);
   if (statement == nullptr) return false;
   int code = SQLITE_ROW;

@@ -74,6 +74,8 @@ class PrefsDatabase {
   };
 
   bool Connect(const std::string& location, int flags);
+  // After a failed open for reading: whether the store file alone holds all of the store.
+  bool MayReadFileAlone(const std::filesystem::path& file) const;
   bool Fail(PrefsOpenStatus status, std::string error);
   bool FailWithSqlite(int code);
   // Column 0 of every row `sql` gives; SQLITE_OK or the error code.
@@ -100,6 +102,7 @@ class PrefsDatabase {
   int _foundVersion = 0;
   int _lastCode = 0;
   std::size_t _removedByLastCommit = 0;
+  bool _hasTable = true;
 
   Statement _begin{"BEGIN IMMEDIATE;"};
   Statement _commit{"COMMIT;"};

@@ -393,7 +393,7 @@ TEST_F(PlayerPrefsTest, TheDataDirectoryIsPrivateToItsOwnerAndSoIsTheStore) {
   EXPECT_EQ(mode(directory.string() + "/" + PlayerPrefs::kFileName + "-wal"), perms::owner_read | perms::owner_write);
 }
 
-TEST_F(PlayerPrefsTest, ABusyStoreIsLeftAloneAndTheRunKeepsItsPreferencesInMemory) {
+TEST_F(PlayerPrefsTest, ABusyStoreIsReadAndLeftAloneUntilASaveFindsItFree) {
   ASSERT_TRUE(PlayerPrefs::Open(DataDirectory()));
   PlayerPrefs::SetInt("Kept", 1);
   PlayerPrefs::Close();
@@ -404,17 +404,27 @@ TEST_F(PlayerPrefsTest, ABusyStoreIsLeftAloneAndTheRunKeepsItsPreferencesInMemor
                          nullptr, nullptr),
             SQLITE_OK);
 
-  EXPECT_FALSE(PlayerPrefs::Open(DataDirectory()));
-  EXPECT_FALSE(std::filesystem::exists(StoreFile().string() + ".damaged"));
+  EXPECT_TRUE(PlayerPrefs::Open(DataDirectory()));
+  EXPECT_TRUE(SetAsideCopies(DataDirectory()).empty());
   ASSERT_EQ(Captured().Lines(LogChannel::Error).size(), 1u);
-  EXPECT_NE(Captured().Lines(LogChannel::Error)[0].find("keeps its preferences in memory"), std::string::npos);
-  PlayerPrefs::SetInt("InMemory", 2);
-  EXPECT_EQ(PlayerPrefs::GetInt("InMemory"), 2);
+  EXPECT_EQ(Captured().Lines(LogChannel::Error)[0],
+            "Preferences store: cannot open '" + StoreFile().string() +
+                "' for writing: database is locked; this run reads what it holds and tries to open it again at every "
+                "save");
+  EXPECT_EQ(PlayerPrefs::GetInt("Kept"), 1);
+  PlayerPrefs::SetInt("Later", 2);
+  PlayerPrefs::Save();
+  EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+  EXPECT_EQ(PlayerPrefs::GetInt("Later"), 2);
 
   sqlite3_exec(holder, "ROLLBACK;", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
+  PlayerPrefs::Save();
+  EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
   Reopen();
   EXPECT_EQ(PlayerPrefs::GetInt("Kept"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Later"), 2);
+  EXPECT_FALSE(PlayerPrefs::HasKey("Lock"));
 }
 
 // Writes an int and a text holding the same counter, saving after each pair, until the

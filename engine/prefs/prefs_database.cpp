@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/prefs/sqlite_cells.h"
+
 namespace Engine::Internal {
 
 namespace {
@@ -39,12 +41,6 @@ std::string CollapseSpaces(std::string_view sql) {
   return collapsed;
 }
 
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  const int size = sqlite3_column_bytes(statement, column);
-  return text != nullptr ? std::string(text, static_cast<std::size_t>(size)) : std::string();
-}
-
 // The integrity check reports a page it could not read as a problem of the file, with
 // the error code in its text; an I/O error there says nothing about the file itself.
 int ReadErrorIn(const std::string& check) {
@@ -62,28 +58,6 @@ std::string OneLine(std::string text, std::size_t length) {
     if (c == '\n') c = ' ';
   }
   return text.size() > length ? text.substr(0, length) + "..." : text;
-}
-
-StoredCell ReadCell(sqlite3_stmt* statement, int column) {
-  switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-      return std::int64_t{sqlite3_column_int64(statement, column)};
-    case SQLITE_FLOAT:
-      return sqlite3_column_double(statement, column);
-    case SQLITE_TEXT:
-      return ColumnText(statement, column);
-    case SQLITE_BLOB: {
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-      const int size = sqlite3_column_bytes(statement, column);
-      return StoredBlob{bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(size)) : std::string()};
-    }
-    default:
-      return std::monostate{};
-  }
-}
-
-void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 void BindValue(sqlite3_stmt* statement, int index, const PrefsValue& value) {
@@ -130,23 +104,6 @@ std::string FirstIrregularFile(const std::filesystem::path& file) {
   return {};
 }
 
-// A URI that opens `file` as a database nobody changes: no journal, no locks, nothing
-// created beside it. Only for a store in a folder this process cannot write.
-std::string ImmutableUri(const std::filesystem::path& file) {
-  std::string uri = "file:";
-  for (const unsigned char c : file.string()) {
-    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7F) {
-      constexpr char kHex[] = "0123456789ABCDEF";
-      uri += '%';
-      uri += kHex[c >> 4];
-      uri += kHex[c & 0xF];
-    } else {
-      uri += static_cast<char>(c);
-    }
-  }
-  return uri + "?immutable=1";
-}
-
 }  // namespace
 
 PrefsDatabase::PrefsDatabase() {
@@ -188,6 +145,11 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, PrefsAccess acce
 }
 
 PrefsDatabase::~PrefsDatabase() {
+  // The last connection to close copies the journal into the file; a damaged store is
+  // kept as it was found, journal and all.
+  if (_db != nullptr && _status == PrefsOpenStatus::Damaged) {
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
   for (Statement* statement :
        {&_begin, &_commit, &_rollback, &_set, &_get, &_delete, &_deleteAll, &_list, &_fullSync, &_normalSync}) {
     sqlite3_finalize(statement->Prepared);

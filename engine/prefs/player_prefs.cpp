@@ -44,7 +44,8 @@ std::string Quoted(const std::filesystem::path& path) { return "'" + path.string
 std::string SalvageSummary(const Internal::SalvagedRows& salvaged) {
   if (salvaged.Rows.empty() && salvaged.Lost == 0 && !salvaged.Whole) return "; none of its rows could be read";
   return " with the rows that still read: " + std::to_string(salvaged.Rows.size()) + " kept, " +
-         std::to_string(salvaged.Lost) + " lost" + (salvaged.Whole ? "" : " and those in the parts that no longer read");
+         std::to_string(salvaged.Lost) + " lost" +
+         (salvaged.Whole ? "" : " and those in the parts that no longer read");
 }
 
 // The damaged store goes aside, byte for byte, and a new one starts in its place with

@@ -133,8 +133,8 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, PrefsAccess acce
     // Reading a store needs its journal and shared-memory files; in a folder nobody may
     // write, or on a full disk, they cannot be made. With no journal to read, the file
     // alone is the whole store.
-    if (access != PrefsAccess::Read || !MayReadFileAlone(file) || !Connect(ImmutableUri(file), flags | SQLITE_OPEN_URI) ||
-        !CheckVersionIntegrityAndLayout(empty)) {
+    if (access != PrefsAccess::Read || !MayReadFileAlone(file) ||
+        !Connect(ImmutableUri(file), flags | SQLITE_OPEN_URI) || !CheckVersionIntegrityAndLayout(empty)) {
       return;
     }
   }

@@ -156,8 +156,9 @@ bool PrefsStore::OpenForWriting(std::string& error) {
 }
 
 void PrefsStore::ReportUnsaved(const std::string& why, bool closing) const {
-  LogStoreError("saving failed: " + why + "; the unsaved changes (" + std::to_string(_pending.Size()) + ") " +
-                (closing ? "are lost as the store closes" : "are kept and saved again at the next save; the game goes on"));
+  LogStoreError(
+      "saving failed: " + why + "; the unsaved changes (" + std::to_string(_pending.Size()) + ") " +
+      (closing ? "are lost as the store closes" : "are kept and saved again at the next save; the game goes on"));
 }
 
 std::size_t PrefsStore::RemovedByLastSave() const { return _database->RemovedByLastCommit(); }

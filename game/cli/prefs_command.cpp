@@ -151,7 +151,8 @@ std::string Listed(const std::vector<std::string>& words) {
 // An error line when `arguments` are not what `action` takes.
 bool ArgumentsFit(const std::string& action, const std::vector<std::string>& arguments) {
   if (action != "list" && action != "get" && action != "delete" && action != "clear") {
-    Engine::Console::LogError("prefs: unknown action '" + Escaped(action) + "'; it is list, get KEY, delete KEY or clear");
+    Engine::Console::LogError("prefs: unknown action '" + Escaped(action) +
+                              "'; it is list, get KEY, delete KEY or clear");
     return false;
   }
   const std::size_t expected = ArgumentCount(action);

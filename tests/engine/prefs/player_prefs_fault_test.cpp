@@ -279,9 +279,8 @@ TEST_P(BlockedStartTest, ReadsTheStoredValuesAndSavesOnceTheStoreCanBeWritten) {
   blockade.reset();
   PlayerPrefs::Save();
   EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
-  EXPECT_THAT(Captured().Lines(LogChannel::Info),
-              ::testing::Contains("Preferences store: '" + StoreFile().string() +
-                                  "' can be written now; saving goes on normally"));
+  EXPECT_THAT(Captured().Lines(LogChannel::Info), ::testing::Contains("Preferences store: '" + StoreFile().string() +
+                                                                      "' can be written now; saving goes on normally"));
   SqliteFile reader(StoreFile());
   EXPECT_EQ(reader.Value("ProgressData"), R"({"PlayTimeSec":27754})");
   PlayerPrefs::SetInt("AfterwardsAsUsual", 1);

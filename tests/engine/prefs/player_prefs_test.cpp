@@ -187,8 +187,8 @@ const std::string kProgress = R"({"PlayTimeSec":27724,"Bomb":1250.5,"Skills":[{"
 std::function<Rows(const std::filesystem::path&)> Laid(std::string sql) {
   return [sql](const std::filesystem::path& file) {
     SqliteFile raw(file);
-    EXPECT_TRUE(raw.Execute(sql + "INSERT INTO prefs (key, kind, value) VALUES ('ProgressData', 'text', '" +
-                            kProgress + "');"))
+    EXPECT_TRUE(
+        raw.Execute(sql + "INSERT INTO prefs (key, kind, value) VALUES ('ProgressData', 'text', '" + kProgress + "');"))
         << raw.Error();
     return Rows{{"ProgressData", kProgress}};
   };
@@ -415,12 +415,12 @@ INSTANTIATE_TEST_SUITE_P(
                    Laid(kOtherLayout + "(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL) "
                                        "WITHOUT ROWID; INSERT INTO prefs VALUES ('Odd', 'bool', 1);"),
                    kLayoutReason, Reads::Whole, 1, true},
-        DamageCase{"OtherColumns", LaidWithoutRows(kOtherLayout + "(name TEXT PRIMARY KEY, data BLOB);"),
-                   kLayoutReason, Reads::Nothing, 0, false},
+        DamageCase{"OtherColumns", LaidWithoutRows(kOtherLayout + "(name TEXT PRIMARY KEY, data BLOB);"), kLayoutReason,
+                   Reads::Nothing, 0, false},
         DamageCase{"AnotherTable", Laid(std::string(kPrefsTableSql) + "CREATE TABLE extra (x);"), kLayoutReason,
                    Reads::Whole, 0, true},
-        DamageCase{"NoPrefsTable", LaidWithoutRows("PRAGMA user_version = 1; CREATE TABLE notes (x);"),
-                   kLayoutReason, Reads::Nothing, 0, false}),
+        DamageCase{"NoPrefsTable", LaidWithoutRows("PRAGMA user_version = 1; CREATE TABLE notes (x);"), kLayoutReason,
+                   Reads::Nothing, 0, false}),
     [](const auto& testCase) { return testCase.param.Name; });
 
 TEST_F(PlayerPrefsTest, EachDamagedStoreIsKeptUnderANameOfItsOwn) {

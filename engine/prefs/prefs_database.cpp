@@ -21,10 +21,10 @@ constexpr const char* kCreateTable =
     ") WITHOUT ROWID";
 constexpr int kBusyTimeoutMilliseconds = 2000;
 // The store is a few pages and a save changes one or two. Copying the journal into the
-// store every 16 pages (which syncs both files, so not at every save), and cutting it
-// back when it has grown, keeps it under 80 KB on a nearly full disk; SQLite's defaults
-// (1000 pages, never cut) would let it take 4 MB first.
-constexpr const char* kSmallJournal = "PRAGMA wal_autocheckpoint = 16; PRAGMA journal_size_limit = 65536;";
+// store every 32 pages and cutting it back to 192 KB keeps it under 140 KB on a nearly
+// full disk (SQLite's defaults, 1000 pages and never cut, let it take 4 MB first). Each
+// copy waits for the disk three times, so it is not made at every save.
+constexpr const char* kSmallJournal = "PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 196608;";
 constexpr std::size_t kShownCheckLength = 200;
 
 // Runs of white space as one space, so that only the layout itself is compared.

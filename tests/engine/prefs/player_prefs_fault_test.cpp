@@ -149,7 +149,7 @@ TEST_F(PlayerPrefsFaultTest, RegularSavesWaitForTheDiskOnlyToCopyTheJournalAndDu
     PlayerPrefs::Save();
   }
   EXPECT_EQ(vfs.Count(Operation::Sync, FileKind::Wal) + vfs.Count(Operation::Sync, FileKind::Database), 0);
-  // Copying the journal into the store, once every 16 pages, syncs the journal before,
+  // Copying the journal into the store, once every 32 pages, syncs the journal before,
   // the store after and the journal's new start: three syncs.
   constexpr int kSaves = 160;
   for (int i = 0; i < kSaves; ++i) {
@@ -157,7 +157,7 @@ TEST_F(PlayerPrefsFaultTest, RegularSavesWaitForTheDiskOnlyToCopyTheJournalAndDu
     PlayerPrefs::Save();
   }
   EXPECT_LE(vfs.Count(Operation::Sync, FileKind::Wal) + vfs.Count(Operation::Sync, FileKind::Database),
-            3 * (kSaves / 16 + 1));
+            3 * (kSaves / 32 + 1));
   {
     const PlayerPrefs::DurableSaves durable;
     PlayerPrefs::SetInt("Counter", 10);

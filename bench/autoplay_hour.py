@@ -5,8 +5,12 @@ bought, the longest wait between two purchases late in the run, how many simulat
 seconds passed per wall-clock second, and the peak resident memory of a five-minute run
 next to that of the whole run (the same figure means no growth after minute 5).
 
+With --trace-cost N it plays the run N times without and N times with --trace instead,
+one after the other in turns, and prints the speeds of both side by side: what writing the
+trace costs.
+
 Usage: bench/autoplay_hour.py [--build build-rel] [--seconds 3600] [--seed 1]
-                              [--resources DIR]
+                              [--resources DIR] [--trace-cost N]
 Build first: cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release
              -DKIVO_BUILD_TESTS=OFF && cmake --build build-rel --target kivo-game
 """
@@ -28,11 +32,13 @@ ALL_TYPES_BY = 300.0
 LATE_STRETCH = 600.0
 
 
-def play(game, seconds, seed, resources):
+def play(game, seconds, seed, resources, traced=False):
     """Runs the game once; returns its output lines, wall seconds and peak RSS in MiB."""
     with tempfile.TemporaryDirectory(prefix="kivo-autoplay-") as data:
         command = [str(game), "--headless", "--autoplay", "--summary", "--seconds", str(seconds),
                    "--seed", str(seed), "--data-dir", data]
+        if traced:
+            command += ["--trace", str(Path(data) / "trace.jsonl")]
         if resources:
             command += ["--resources", str(resources)]
         started = time.monotonic()
@@ -51,10 +57,14 @@ def main():
     parser.add_argument("--seconds", type=float, default=3600.0)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--resources", help="another resources folder (to try other prices)")
+    parser.add_argument("--trace-cost", type=int, metavar="N", help="compare N runs without and N with --trace")
     args = parser.parse_args()
     game = Path(args.build) / "kivo-game"
     if not game.exists():
         sys.exit(f"no {game}: build it first (see --help)")
+    if args.trace_cost:
+        compare_trace(game, args)
+        return
 
     lines, wall, peak = play(game, args.seconds, args.seed, args.resources)
     summary = json.loads(lines[-1])
@@ -92,6 +102,22 @@ def main():
     else:
         print(f"peak resident memory: {peak:.1f} MiB")
     print("summary: " + lines[-1])
+
+
+def compare_trace(game, args):
+    """Speeds and mean frame costs of runs without and with the trace, played in turns."""
+    speeds = {False: [], True: []}
+    for round_number in range(1, args.trace_cost + 1):
+        for traced in (False, True):
+            lines, wall, _ = play(game, args.seconds, args.seed, args.resources, traced)
+            summary = json.loads(lines[-1])
+            speeds[traced].append(args.seconds / wall)
+            print(f"round {round_number} {'with' if traced else 'without'} trace: {args.seconds / wall:.0f}x "
+                  f"({wall:.1f} s wall), frame cost average {summary['frameCostAvgUs']} us")
+    for traced in (False, True):
+        ordered = sorted(speeds[traced])
+        print(f"{'with' if traced else 'without'} trace: median {ordered[len(ordered) // 2]:.0f}x, "
+              f"range {ordered[0]:.0f}x to {ordered[-1]:.0f}x")
 
 
 if __name__ == "__main__":

@@ -33,7 +33,8 @@ LATE_STRETCH = 600.0
 
 
 def play(game, seconds, seed, resources, traced=False):
-    """Runs the game once; returns its output lines, wall seconds and peak RSS in MiB."""
+    """Runs the game once; returns its output lines, wall seconds, peak RSS in MiB and CPU
+    seconds."""
     with tempfile.TemporaryDirectory(prefix="kivo-autoplay-") as data:
         command = [str(game), "--headless", "--autoplay", "--summary", "--seconds", str(seconds),
                    "--seed", str(seed), "--data-dir", data]
@@ -48,7 +49,7 @@ def play(game, seconds, seed, resources, traced=False):
         wall = time.monotonic() - started
         if os.waitstatus_to_exitcode(status) != 0:
             sys.exit(f"kivo-game failed: {' '.join(command)}")
-    return output.splitlines(), wall, usage.ru_maxrss / 1024.0
+    return output.splitlines(), wall, usage.ru_maxrss / 1024.0, usage.ru_utime + usage.ru_stime
 
 
 def main():
@@ -66,7 +67,7 @@ def main():
         compare_trace(game, args)
         return
 
-    lines, wall, peak = play(game, args.seconds, args.seed, args.resources)
+    lines, wall, peak, _ = play(game, args.seconds, args.seed, args.resources)
     summary = json.loads(lines[-1])
     purchases = [(float(m[4]), m[1], int(m[2]), float(m[3])) for m in map(PURCHASE.search, lines) if m]
     if not purchases:
@@ -96,7 +97,7 @@ def main():
     print(f"frame cost: average {summary['frameCostAvgUs']} us, worst {summary['frameCostWorstUs']} us, "
           f"{summary['frames']} frames")
     if args.seconds > ALL_TYPES_BY:
-        _, _, early_peak = play(game, ALL_TYPES_BY, args.seed, args.resources)
+        _, _, early_peak, _ = play(game, ALL_TYPES_BY, args.seed, args.resources)
         print(f"peak resident memory: {early_peak:.1f} MiB after {ALL_TYPES_BY:g} s, {peak:.1f} MiB after "
               f"{args.seconds:g} s")
     else:
@@ -105,19 +106,23 @@ def main():
 
 
 def compare_trace(game, args):
-    """Speeds and mean frame costs of runs without and with the trace, played in turns."""
+    """Speeds, CPU time and mean frame costs of runs without and with the trace, played in
+    turns so that both meet the same load of the machine."""
     speeds = {False: [], True: []}
+    cpus = {False: [], True: []}
     for round_number in range(1, args.trace_cost + 1):
         for traced in (False, True):
-            lines, wall, _ = play(game, args.seconds, args.seed, args.resources, traced)
+            lines, wall, _, cpu = play(game, args.seconds, args.seed, args.resources, traced)
             summary = json.loads(lines[-1])
             speeds[traced].append(args.seconds / wall)
+            cpus[traced].append(cpu)
             print(f"round {round_number} {'with' if traced else 'without'} trace: {args.seconds / wall:.0f}x "
-                  f"({wall:.1f} s wall), frame cost average {summary['frameCostAvgUs']} us")
+                  f"({wall:.1f} s wall, {cpu:.2f} s CPU), frame cost average {summary['frameCostAvgUs']} us")
     for traced in (False, True):
-        ordered = sorted(speeds[traced])
-        print(f"{'with' if traced else 'without'} trace: median {ordered[len(ordered) // 2]:.0f}x, "
-              f"range {ordered[0]:.0f}x to {ordered[-1]:.0f}x")
+        speed, cpu = sorted(speeds[traced]), sorted(cpus[traced])
+        print(f"{'with' if traced else 'without'} trace: median {speed[len(speed) // 2]:.0f}x "
+              f"({speed[0]:.0f}x to {speed[-1]:.0f}x), median CPU {cpu[len(cpu) // 2]:.2f} s "
+              f"({cpu[0]:.2f} to {cpu[-1]:.2f} s)")
 
 
 if __name__ == "__main__":

@@ -123,6 +123,16 @@ class TraceTest(unittest.TestCase):
         self.assertIn(f"No trace written to '{self.folder / 'no-such-folder' / 'trace.jsonl'}': No such file",
                       result.stderr)
 
+    def test_a_trace_that_cannot_be_written_whole_fails_the_run_but_keeps_the_progress(self):
+        data = str(self.folder / "full")
+        result = subprocess.run([GAME, "--headless", "--seconds", "3", "--data-dir", data, "--resources",
+                                 str(ROOT / "resources"), "--trace", "/dev/full"], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("The trace '/dev/full' is incomplete: No space left on device", result.stderr)
+        stored = subprocess.run([GAME, "prefs", "get", "ProgressData", "--data-dir", data], capture_output=True,
+                                text=True)
+        self.assertEqual(json.loads(stored.stdout)["PlayTimeSec"], 3)
+
 
 class Marks(html.parser.HTMLParser):
     """The data the page's charts carry: purchase marks, wait points and table cells."""

@@ -125,13 +125,15 @@ class TraceTest(unittest.TestCase):
 
     def test_a_trace_that_cannot_be_written_whole_fails_the_run_but_keeps_the_progress(self):
         data = str(self.folder / "full")
-        result = subprocess.run([GAME, "--headless", "--seconds", "3", "--data-dir", data, "--resources",
+        result = subprocess.run([GAME, "--headless", "--seconds", "3", "--summary", "--data-dir", data, "--resources",
                                  str(ROOT / "resources"), "--trace", "/dev/full"], capture_output=True, text=True)
         self.assertEqual(result.returncode, 1)
         self.assertIn("The trace '/dev/full' is incomplete: No space left on device", result.stderr)
         stored = subprocess.run([GAME, "prefs", "get", "ProgressData", "--data-dir", data], capture_output=True,
                                 text=True)
-        self.assertEqual(json.loads(stored.stdout)["PlayTimeSec"], 3)
+        play_time = json.loads(result.stdout.splitlines()[-1])["playTimeSec"]
+        self.assertGreater(play_time, 0)
+        self.assertEqual(json.loads(stored.stdout)["PlayTimeSec"], play_time)
 
 
 class Marks(html.parser.HTMLParser):

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--autoplay", options.Autoplay,
                "A bot plays: it throws whenever it can and buys the cheapest upgrade but the reset");
   cli.add_flag("--summary", options.Summary, "At exit, print the run's figures as one JSON line");
+  cli.add_option("--trace", options.Trace, "Write the run second by second, and each purchase, as JSON lines to FILE");
   cli.add_option("--seed", options.Seed, "Seed the random numbers, for reproducible runs")
       ->check(
           App::Cli::WholeNumberIn(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));

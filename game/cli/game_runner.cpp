@@ -19,6 +19,7 @@
 #include "framework/developer_overlay/developer_overlay.h"
 #include "game/autoplay/autoplay_player.h"
 #include "game/cli/run_summary.h"
+#include "game/cli/run_trace.h"
 #include "game/tally/run_tally.h"
 #include "platform/stand_ins/stand_ins.h"
 
@@ -62,7 +63,7 @@ bool WriteScreenshot(const std::filesystem::path& file) {
 // From the start of the first scene to the end of the run; fills `summary` when asked
 // for, just before the tear-down.
 int Play(const LaunchOptions& options, const Engine::EngineSettings& engine, bool windowed,
-         std::optional<RunSummary>& summary) {
+         const std::shared_ptr<RunTrace>& trace, std::optional<RunSummary>& summary) {
   Engine::ApplicationOptions applicationOptions;
   applicationOptions.ResourcesRoot = options.ResourcesRoot;
   applicationOptions.DataDirectory = options.DataDirectory;
@@ -81,6 +82,8 @@ int Play(const LaunchOptions& options, const Engine::EngineSettings& engine, boo
   Platform::InstallStandIns(application, {.AutoCloseAds = !hasWindow || options.Autoplay});
   application.AddModule(std::make_shared<RunLimit>(application, options));
   if (options.Autoplay) application.AddModule(std::make_shared<Scripts::Autoplay::AutoplayPlayer>());
+  // Last, so that it sees what every other module did in the frame.
+  if (trace) application.AddModule(trace);
   Scripts::Tally::RunTally::Reset();
 
   Kivo::Developer::DeveloperOverlay::Create(options.Overlay);
@@ -92,9 +95,10 @@ int Play(const LaunchOptions& options, const Engine::EngineSettings& engine, boo
   }
   application.Run();
   const bool screenshotFailed = !options.Screenshot.empty() && !WriteScreenshot(options.Screenshot);
+  const bool traceFailed = trace && !trace->Finish();
   if (options.Summary) summary = RunSummary::Gather();
   application.Shutdown();
-  return screenshotFailed ? 1 : 0;
+  return screenshotFailed || traceFailed ? 1 : 0;
 }
 
 }  // namespace
@@ -122,13 +126,16 @@ int RunGame(const LaunchOptions& options) {
     Engine::Console::LogWarning(lock.Problem() + "; the game goes on without the lock");
   }
 
+  std::shared_ptr<RunTrace> trace;
+  if (!options.Trace.empty() && !(trace = RunTrace::Open(options.Trace))) return 1;
+
   Engine::Resources::SetRoot(options.ResourcesRoot);
   const auto settings = Engine::Resources::Load<Engine::EngineSettings>("EngineSettings");
   const Engine::EngineSettings defaults;
   const Engine::EngineSettings& engine = settings ? *settings : defaults;
 
   std::optional<RunSummary> summary;
-  const int exitCode = Play(options, engine, windowed, summary);
+  const int exitCode = Play(options, engine, windowed, trace, summary);
   // After the application is gone, so that no line of its tear-down follows.
   if (summary) std::printf("%s\n", summary->ToJson().c_str());
   return exitCode;

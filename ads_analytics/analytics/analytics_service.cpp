@@ -34,7 +34,7 @@ void AnalyticsService::Init() {
 }
 
 std::unique_ptr<IAnalyticsProvider> AnalyticsService::CreateIfRegistered(std::string_view providerName,
-                                                                       const IAnalyticsProviderSettings& provider) {
+                                                                         const IAnalyticsProviderSettings& provider) {
   if (!provider.GetRegister()) return nullptr;
   const auto create = AnalyticsProviderRows::Find(providerName);
   if (create == nullptr) {

@@ -30,7 +30,7 @@ class Registry {
     const auto found = _slots.find(name);
     if (found != _slots.end()) {
       ErrorReport::Error(_kind + " '" + std::string(name) + "' is registered twice: '" + found->second.TypeName +
-                        "' keeps it, '" + std::string(typeName) + "' is refused");
+                         "' keeps it, '" + std::string(typeName) + "' is refused");
       return nullptr;
     }
     auto& slot = _slots.emplace(std::string(name), Slot{std::string(typeName), std::move(entry)}).first->second;

@@ -45,9 +45,8 @@ class QualityServiceTest : public ProjectScopeFixture {
     return StartWithLevels(std::move(levels), platform);
   }
 
-  std::shared_ptr<QualityService> StartWithLevels(
-      std::vector<Engine::QualityLevelSettings> levels,
-      Platform::RuntimePlatform platform = Platform::GetRuntimePlatform()) {
+  std::shared_ptr<QualityService> StartWithLevels(std::vector<Engine::QualityLevelSettings> levels,
+                                                  Platform::RuntimePlatform platform = Platform::GetRuntimePlatform()) {
     Engine::ApplicationOptions options;
     options.QualityLevels = std::move(levels);
     options.QualityLevel = 0;

@@ -68,7 +68,10 @@ TEST_F(AppMetricaTest, EveryReportBeforeAnActivationWithAValidKeyIsRefused) {
     std::function<void(AppMetrica&)> Make;
   } reports[] = {
       {"reportEvent", [](AppMetrica& metrics) { metrics.ReportEvent("PlayTimeData"); }},
-      {"reportEvent", [](AppMetrica& metrics) { metrics.ReportEvent("RewardedAdData", Engine::Json{{"Count", 2}}); }},
+      {"reportEvent",
+       [](AppMetrica& metrics) {
+         metrics.ReportEvent("RewardedAdData", Engine::Json{{"Count", 2}});
+       }},
       {"reportAdRevenue", [](AppMetrica& metrics) { metrics.ReportAdRevenue(AdRevenue()); }},
       {"reportRevenue", [](AppMetrica& metrics) { metrics.ReportRevenue(Purchase()); }},
       {"reportError", [](AppMetrica& metrics) { metrics.ReportError("boom", "at Update()"); }},
@@ -96,11 +99,17 @@ TEST_F(AppMetricaTest, AfterActivationReportsTheServiceWouldRefuseAreErrorLines)
   } cases[] = {
       {"event without a name", [](AppMetrica& metrics) { metrics.ReportEvent(""); },
        "AppMetrica refused 'reportEvent': the event has no name"},
-      {"JSON event without a name", [](AppMetrica& metrics) { metrics.ReportEvent("", Engine::Json{{"Count", 2}}); },
+      {"JSON event without a name",
+       [](AppMetrica& metrics) {
+         metrics.ReportEvent("", Engine::Json{{"Count", 2}});
+       },
        "AppMetrica refused 'reportEvent': the event has no name"},
       {"parameters null", [](AppMetrica& metrics) { metrics.ReportEvent("Bad", Engine::Json()); },
        "AppMetrica refused 'reportEvent': the parameters of 'Bad' are not a JSON object"},
-      {"parameters an array", [](AppMetrica& metrics) { metrics.ReportEvent("Bad", Engine::Json::array({1, 2})); },
+      {"parameters an array",
+       [](AppMetrica& metrics) {
+         metrics.ReportEvent("Bad", Engine::Json::array({1, 2}));
+       },
        "AppMetrica refused 'reportEvent': the parameters of 'Bad' are not a JSON object"},
       {"parameters an object's text",
        [](AppMetrica& metrics) { metrics.ReportEvent("Bad", Engine::Json(R"({"Count":2})")); },

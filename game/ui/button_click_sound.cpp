@@ -9,7 +9,9 @@ ENGINE_COMPONENT(ButtonClickSound)
 
 void ButtonClickSound::Awake() { _audio = GetComponent<Engine::AudioSource>(); }
 
-void ButtonClickSound::OnEnable() { Engine::Button::GetOnAnyClick().Subscribe(ENGINE_ACTION(&ButtonClickSound::HandleClick)); }
+void ButtonClickSound::OnEnable() {
+  Engine::Button::GetOnAnyClick().Subscribe(ENGINE_ACTION(&ButtonClickSound::HandleClick));
+}
 
 void ButtonClickSound::OnDisable() {
   Engine::Button::GetOnAnyClick().Unsubscribe(ENGINE_ACTION(&ButtonClickSound::HandleClick));

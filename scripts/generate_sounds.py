@@ -105,7 +105,8 @@ def pad(frequency, length, level):
     for i in range(int(length + release)):
         t = i / RATE
         envelope = min(1.0, i / attack) * min(1.0, (length + release - i) / release)
-        out.append(level * envelope * (math.sin(2 * math.pi * frequency * t) + 0.25 * math.sin(4 * math.pi * frequency * t)))
+        wave = math.sin(2 * math.pi * frequency * t) + 0.25 * math.sin(4 * math.pi * frequency * t)
+        out.append(level * envelope * wave)
     return out
 
 

@@ -404,8 +404,8 @@ TEST_F(SimulatedAdSdkTest, SettingsOutOfRangeAreErrorLinesAndTheirDefaults) {
     std::function<float(const AdSdkSettings&)> Field;
     float Used;
   } cases[] = {
-      {R"({"FailRate": 1.5})", "'Platform/AdSdkSettings': FailRate 1.5 is outside 0 to 1; 0.1 is used",
-       [](const AdSdkSettings& s) { return s.FailRate; }, 0.1f},
+      {R"({"FailRate": 1.5})", "'Platform/AdSdkSettings': FailRate 1.5 is outside 0 to 1; 0 is used",
+       [](const AdSdkSettings& s) { return s.FailRate; }, 0.0f},
       {R"({"RewardedLoadSeconds": -1})",
        "'Platform/AdSdkSettings': RewardedLoadSeconds -1 is outside 0 to 3600; 3 is used",
        [](const AdSdkSettings& s) { return s.RewardedLoadSeconds; }, 3.0f},

@@ -121,7 +121,7 @@ TEST_F(RunSummaryTest, BeforeTheSetUpHasEndedTheProgressIsLeftOutAndOnceItHasItI
   ASSERT_TRUE(later.Saved);
   EXPECT_EQ(later.Saved->PlayTimeSec, 125);
   EXPECT_EQ(later.Saved->Balance, 12.5);
-  EXPECT_THAT(later.Saved->Skills, ElementsAre(Pair("Skill1", 1)));
+  EXPECT_THAT(later.Saved->Skills, ElementsAre(Pair("Skill1", 1), Pair("Skill2", 0)));
   EndProject();  // while the journal is there
 }
 

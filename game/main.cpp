@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "game/cli/exit_codes.h"
 #include "game/cli/game_runner.h"
@@ -55,12 +57,12 @@ int main(int argc, char** argv) {
           App::Cli::WholeNumberIn(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 
   std::string prefsAction;
-  std::string prefsKey;
+  std::vector<std::string> prefsArguments;
   auto* prefs = cli.add_subcommand("prefs", "Inspect the preferences store")->fallthrough();
   prefs->add_option("action", prefsAction, "list, get KEY, delete KEY or clear")
       ->required()
       ->check(CLI::IsMember({"list", "get", "delete", "clear"}));
-  prefs->add_option("key", prefsKey, "The key for get and delete");
+  prefs->add_option("key", prefsArguments, "The key for get and delete");
 
   try {
     cli.parse(argc, argv);
@@ -69,12 +71,6 @@ int main(int argc, char** argv) {
     return cli.exit(error) == 0 ? App::Cli::kExitSuccess : App::Cli::kExitUsage;
   }
 
-  if (*prefs) {
-    if ((prefsAction == "get" || prefsAction == "delete") && prefsKey.empty()) {
-      std::fprintf(stderr, "prefs %s needs a KEY\n", prefsAction.c_str());
-      return 2;
-    }
-    return App::Cli::RunPrefsCommand(options.DataDirectory, prefsAction, prefsKey, std::cout);
-  }
+  if (*prefs) return App::Cli::RunPrefsCommand(options.DataDirectory, prefsAction, prefsArguments, std::cout);
   return App::Cli::RunGame(options);
 }

@@ -20,7 +20,7 @@ constexpr const char* kExitCodes = R"(Exit codes:
      directory in use by another game, no such scene, no screenshot written, a store that
      cannot be read or written, no such key)
   2  the command line was refused before anything ran (an unknown option, a value out of
-     range, a missing KEY), or there is no display and no --headless)";
+     range, a prefs KEY missing or one too many), or there is no display and no --headless)";
 
 }  // namespace
 

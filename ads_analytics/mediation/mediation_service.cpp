@@ -45,11 +45,13 @@ void MediationService::Init() {
 }
 
 void MediationService::Destroy() {
+  // A run that ended before Init (which makes the network) subscribed nothing.
+  if (!_mediationNetwork) return;
   if (_eventBus) {
     _eventBus->Unsubscribe<AdsEvent>(ENGINE_ACTION(&MediationService::HandleAdsEvent));
     _eventBus->Unsubscribe<AdRevenueData>(ENGINE_ACTION(&MediationService::HandleAdRevenue));
   }
-  if (_mediationNetwork) _mediationNetwork->Destroy();
+  _mediationNetwork->Destroy();
 }
 
 // A value that names no adapter gets the test network. Without any adapter linked in

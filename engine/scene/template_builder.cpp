@@ -142,8 +142,11 @@ bool TemplateBuilder::IsCycleUnder(const Transform& parent) const {
     if (node->_templatePath != _source.GetPath()) continue;
     std::string chain;
     for (auto link = enclosing.rbegin(); link != enclosing.rend(); ++link) chain += QuoteInput(**link) + " -> ";
-    ReportError(_source, "template cycle " + chain + QuoteInput(_source.GetPath()) + ": not placed under " +
-                             QuoteInput(parent.GetName()));
+    chain += QuoteInput(_source.GetPath());
+    if (_world.IsNewTemplateCycle(chain)) {
+      ReportError(_source, "template cycle " + chain + ": not placed under " + QuoteInput(parent.GetName()) +
+                               "; later copies of the cycle are refused without a line");
+    }
     return true;
   }
   return false;

@@ -12,7 +12,8 @@
 //
 // A copy placed under a copy of the same template, however far up, is that cycle made at
 // run time (a bomb whose explosion holds a bomb, which explodes in turn): it is refused
-// the same way, before anything is built, so that no such chain grows without end.
+// the same way, before anything is built, so that no such chain grows without end; its
+// line is written once per run.
 
 #include <memory>
 #include <string>

@@ -91,13 +91,16 @@ TEST_F(TemplateBuilderTest, ACopyPlacedUnderACopyOfItsOwnTemplateIsACycleAndIsNo
   WriteResource("Prefabs/Explosion.json", R"({"$type": "GameObject", "name": "Explosion",
     "transform": {"scale": [3, 3, 1]}, "children": [{"$prefab": "Prefabs/Bomb", "name": "Inner"}]})");
   GameObject* bomb = InstantiateTemplate("Prefabs/Bomb");
+  GameObject* second = InstantiateTemplate("Prefabs/Bomb");
   ASSERT_NE(bomb, nullptr);
   App().RunFrames(10);
 
   EXPECT_EQ(CountTree(bomb->GetTransform()), 3u) << "the bomb, its explosion and the explosion's bomb";
+  EXPECT_EQ(CountTree(second->GetTransform()), 3u);
   EXPECT_EQ(Captured().Lines(LogChannel::Error),
             std::vector<std::string>{"Template 'Prefabs/Explosion': template cycle 'Prefabs/Explosion' -> "
-                                     "'Prefabs/Bomb' -> 'Prefabs/Explosion': not placed under 'Inner'" +
+                                     "'Prefabs/Bomb' -> 'Prefabs/Explosion': not placed under 'Inner'; later copies "
+                                     "of the cycle are refused without a line" +
                                      FileNote("Prefabs/Explosion")});
   // Outside a copy of itself the template is made as always.
   EXPECT_NE(InstantiateTemplate("Prefabs/Explosion"), nullptr);

@@ -31,6 +31,12 @@ foreach(library SDL2 SDL2_image SDL2_ttf SDL2_mixer)
   endif()
 endforeach()
 
+# The program is built for size by default: it costs no frame time and a phone downloads
+# it (tests/web/optimisation_report.sh compares the levels).
+set(KIVO_WEB_OPTIMIZE "Oz" CACHE STRING "The browser build's optimisation level: Oz, Os, O3, O2")
+set_property(CACHE KIVO_WEB_OPTIMIZE PROPERTY STRINGS Oz Os O3 O2)
+set(CMAKE_CXX_FLAGS_RELEASE "-${KIVO_WEB_OPTIMIZE} -DNDEBUG")
+
 # Header-only libraries, copied from Debian's packages into the prefix.
 foreach(library glm::glm nlohmann_json::nlohmann_json fmt::fmt CLI11::CLI11)
   add_library(${library} INTERFACE IMPORTED)
@@ -50,8 +56,10 @@ set(KIVO_PLATFORM_LIBRARIES kivo_web_support)
 # is packed apart by scripts/web.sh, so changing content needs no new link.
 function(kivo_web_executable target)
   set(runtime ${PROJECT_SOURCE_DIR}/web/kivo_runtime.js)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${runtime} ${PROJECT_SOURCE_DIR}/web/sdl_library_functions.txt)
-  target_link_options(${target} PRIVATE --pre-js ${runtime}
+  set(library ${PROJECT_SOURCE_DIR}/web/kivo_library.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${runtime} ${library}
+    ${PROJECT_SOURCE_DIR}/web/sdl_library_functions.txt)
+  target_link_options(${target} PRIVATE --pre-js ${runtime} --js-library ${library}
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','ccall']"

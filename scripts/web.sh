@@ -1,28 +1,65 @@
 #!/usr/bin/env bash
 # Builds the game for browsers (WebAssembly, with Emscripten) into build-web/: the page,
-# its script, the program's .js and .wasm, and the data (resources and a font).
-# Usage: [JOBS=N] scripts/web.sh [--serve [PORT]]
-#   --serve   then serves build-web/ on 127.0.0.1 (port 8080 unless given) and prints
-#             the address; Ctrl-C stops it.
+# its script, manifest, icons and service worker, the program's .js and .wasm, and the
+# data (resources and a font), each compressible file also as .br and .gz.
+# Usage: [JOBS=N] [KIVO_WEB_OPT=Oz|Os|O3] [KIVO_WEB_OUT=DIR] scripts/web.sh [--serve [PORT]] [--address ADDRESS]
+#   --serve     then serves the build on 127.0.0.1 (port 8080 unless given) and prints
+#               the address; Ctrl-C stops it. A busy port is found before anything builds.
+#   --address   serves on ADDRESS instead (0.0.0.0: every interface), for a phone on the
+#               same network; plain http there, so without offline play or installing.
+# KIVO_WEB_OPT is the optimisation the program is built with, KIVO_WEB_OUT the folder
+# (build-web) it goes to, beside its build tree (DIR-tree).
 # The libraries are built once from Debian's source packages into a cache
 # (${KIVO_WEB_CACHE:-~/.cache/kivo-web}) and again only when their pinned versions change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage="usage: scripts/web.sh [--serve [PORT]] [--address ADDRESS]"
 serve=false
 port=8080
-if [ "${1:-}" = "--serve" ]; then
-  serve=true
-  port=${2:-8080}
-elif [ $# -gt 0 ]; then
-  echo "usage: scripts/web.sh [--serve [PORT]]" >&2
+address=127.0.0.1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --serve)
+      serve=true
+      if [[ "${2:-}" =~ ^[0-9]+$ ]]; then
+        port=$2
+        shift
+      fi
+      ;;
+    --address)
+      [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
+      address=$2
+      shift
+      ;;
+    *)
+      echo "$usage" >&2
+      exit 2
+      ;;
+  esac
+  shift
+done
+if [ "$address" != 127.0.0.1 ] && ! $serve; then
+  echo "--address needs --serve; $usage" >&2
   exit 2
+fi
+
+# A port that cannot be had is said before anything is built (and checked again once
+# python3 is surely there).
+port_checked=false
+check_port() {
+  python3 web/serve.py --check-port "$port" --address "$address" || exit 1
+  port_checked=true
+}
+if $serve && command -v python3 >/dev/null; then
+  check_port
 fi
 
 jobs=${JOBS:-4}
 cache=${KIVO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kivo-web}
-out=build-web
-tree=build-web-tree
+optimisation=${KIVO_WEB_OPT:-Oz}
+out=${KIVO_WEB_OUT:-build-web}
+tree=$out-tree
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -53,7 +90,7 @@ fi
 # Emscripten, the host tools the libraries' builds use (dpkg-source unpacks, tclsh makes
 # SQLite's single source file), the header-only libraries, the font, and a browser to
 # play in (scripts/test-web.sh drives it headless).
-packages=(emscripten build-essential dpkg-dev tcl cmake ninja-build python3
+packages=(emscripten build-essential dpkg-dev tcl cmake ninja-build python3 brotli
   nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev fonts-dejavu-core chromium)
 missing=()
 for package in "${packages[@]}"; do
@@ -67,13 +104,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+if $serve && ! $port_checked; then
+  check_port
+fi
+
 # Debian's Emscripten runs its JavaScript tools with Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 
 prefix=$(JOBS=$jobs web/dependencies.sh "$cache")
 
 emcmake cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_WEB=ON -DKIVO_WEB_PREFIX="$prefix" \
-  -DKIVO_BUILD_TESTS=OFF -DKIVO_BUILD_BENCH=OFF >/dev/null
+  -DKIVO_WEB_OPTIMIZE="$optimisation" -DKIVO_BUILD_TESTS=OFF -DKIVO_BUILD_BENCH=OFF >/dev/null
 cmake --build "$tree" -j "$jobs" --target kivo-game
 
 # The data the program reads: the resources, and the font for text that names none
@@ -90,11 +131,10 @@ cp /usr/share/doc/fonts-dejavu-core/copyright "$staging/fonts/DejaVuSans.copyrig
   --preload resources@/resources fonts@/fonts --js-output=kivo-data.js --no-node >/dev/null 2>&1)
 cp "$staging/kivo-data.data" "$staging/kivo-data.js" "$out/"
 cp "$tree/kivo-game.js" "$tree/kivo-game.wasm" "$out/"
-cp web/index.html web/page.js web/page.css "$out/"
-
-echo "Built $out/ ($(du -sh --apparent-size "$out" | cut -f1)):"
-ls -l "$out" | tail -n +2 | awk '{printf "  %-16s %9d bytes\n", $9, $5}'
+cp web/index.html web/page.js web/page.css web/manifest.webmanifest "$out/"
+cp -r web/icons "$out/"
+python3 web/stamp_build.py "$out"
 
 if $serve; then
-  exec python3 web/serve.py "$out" "$port"
+  exec python3 web/serve.py "$out" "$port" --address "$address"
 fi

@@ -59,7 +59,7 @@ jobs=${JOBS:-4}
 cache=${KIVO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kivo-web}
 optimisation=${KIVO_WEB_OPT:-Oz}
 out=${KIVO_WEB_OUT:-build-web}
-tree=$out-tree
+tree=build-web-tree-$optimisation
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then

@@ -161,9 +161,18 @@
       Module._KivoSetSafeArea(area.x, area.y, area.width, area.height);
     }
   }
+  // A new pixel ratio (another screen, the page zoomed) changes no box: its media query
+  // tells it, once for each ratio.
+  function followPixelRatio() {
+    window.matchMedia("(resolution: " + window.devicePixelRatio + "dppx)").addEventListener("change", function () {
+      followCanvasBox();
+      followPixelRatio();
+    }, { once: true });
+  }
   Module.preRun.push(function () {
     new ResizeObserver(followCanvasBox).observe(Module.canvas);
     if (window.visualViewport) window.visualViewport.addEventListener("resize", followCanvasBox);
+    followPixelRatio();
   });
   Module.postRun.push(followCanvasBox);
 

@@ -60,7 +60,7 @@ def compress(path):
         # No name or time in the header: the same build gives the same bytes.
         with gzip.GzipFile(filename="", mode="wb", compresslevel=9, fileobj=out, mtime=0) as packed:
             packed.write(file.read())
-    subprocess.run(["brotli", "--best", "--keep", "--no-copy-stat", "--output", path + ".br", path], check=True)
+    subprocess.run(["brotli", "-Z", "-n", "-f", "-o", path + ".br", path], check=True)
     return size, os.path.getsize(path + ".gz"), os.path.getsize(path + ".br")
 
 

@@ -1,0 +1,525 @@
+#!/usr/bin/env python3
+"""The browser build as a phone plays it, in headless Chromium under mobile emulation
+(390x844 points, pixel ratio 3, touch, a phone's user agent):
+
+- the first visit: what it transfers, the manifest and the installability, the service
+  worker controlling the page, the canvas filling the page at the pixel ratio;
+- touch: a tap on the field throws and kills raise the balance, a tap on an affordable
+  card buys it, a drag scrolls the shop and buys nothing, two fingers throw once and
+  leave the first finger working; long presses, double taps, pinches and swipes neither
+  zoom, scroll, select nor open a menu;
+- the screen: rotated to 844x390 the canvas follows with no black band, and its pixels
+  are its CSS size times the pixel ratio, up to the cap;
+- the life cycle: sound starts at the first touch; hidden, the game pauses, saves and
+  falls silent; shown again, it goes on;
+- offline: with the network off (and the server gone) the page starts again and shows
+  the saved progress;
+- a new build replaces the old whole; a build whose files do not match its list is
+  never taken.
+
+Usage: tests/web/phone_test.py BUILD_DIR [SHOTS_DIR]   (SHOTS_DIR keeps the screenshots)
+"""
+import base64
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from devtools_pipe import Chromium, DevToolsError  # noqa: E402
+from harness import (HERE, SHOW_PAGE, START_SECONDS, check, failures, finish, hide_and_wait_for_copy,  # noqa: E402
+                     page_state, play, report_console, serve, stop, stored_progress, summary, wait_until_running)
+from png_image import PngImage  # noqa: E402
+
+STAMP = os.path.join(HERE, "..", "..", "web", "stamp_build.py")
+PORTRAIT = (390, 844)
+LANDSCAPE = (844, 390)
+PIXEL_RATIO = 3
+# The page's cap on pixels per CSS pixel (kMaxPixelRatio in web/kivo_runtime.js).
+MAX_PIXEL_RATIO = 3
+USER_AGENT = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) "
+              "Chrome/130.0.0.0 Mobile Safari/537.36")
+# A phone's browser lets sound start only from a gesture.
+FLAGS = ["--autoplay-policy=document-user-activation-required"]
+# The first download the issue allows.
+FIRST_VISIT_LIMIT = 2_000_000
+
+# A screen past the cap.
+DENSER_RATIO = 4
+# Game time of the first visit before the checks, and for the page to follow a new size.
+# (At the phone's pixels a software-drawn frame is slow: the budgets are small.)
+FIRST_VISIT_MS = 2000
+SETTLE_MS = 200
+# Where things are on the portrait page, as fractions of its size: the open field above
+# the character, and the shop's first card.
+FIELD = (0.6, 0.3)
+FIRST_CARD = (0.5, 0.71)
+SHOP = (0.0, 0.66, 1.0, 0.98)
+# Game time between looks while throwing, and the most throws to wait for a kill.
+STEP_MS = 150
+STEPS_PER_THROW = 8
+MOST_THROWS = 15
+# The longest the first upgrade may take to afford.
+MOST_SAVING_SECONDS = 30
+# Long enough for any throw's reload at the first level.
+RELOAD_MS = 1200
+
+
+def open_phone_page(browser, size=PORTRAIT):
+    page = browser.new_page()
+    for domain in ("Page", "Runtime", "Network"):
+        page.call(f"{domain}.enable")
+    emulate_screen(page, size, PIXEL_RATIO)
+    page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    page.call("Emulation.setEmitTouchEventsForMouse", enabled=True, configuration="mobile")
+    page.call("Emulation.setUserAgentOverride", userAgent=USER_AGENT, platform="Linux armv8l",
+              userAgentMetadata={"platform": "Android", "platformVersion": "14", "architecture": "arm",
+                                 "model": "Pixel 8", "mobile": True})
+    page.call("Emulation.setFocusEmulationEnabled", enabled=True)
+    return page
+
+
+def emulate_screen(page, size, ratio):
+    width, height = size
+    portrait = height >= width
+    page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio, mobile=True,
+              screenWidth=width, screenHeight=height,
+              screenOrientation={"type": "portraitPrimary" if portrait else "landscapePrimary",
+                                 "angle": 0 if portrait else 90})
+
+
+def touch(page, kind, *points):
+    """One touch event; `points` are the fingers down after it, as (id, x, y)."""
+    page.call("Input.dispatchTouchEvent", type=kind,
+              touchPoints=[{"id": finger, "x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1}
+                           for finger, x, y in points])
+
+
+def at(size, fraction):
+    return fraction[0] * size[0], fraction[1] * size[1]
+
+
+def tap(page, x, y):
+    touch(page, "touchStart", (1, x, y))
+    touch(page, "touchEnd")
+
+
+def until(page, expression):
+    """Waits, on the page's real clock, until `expression` is true."""
+    page.call("Emulation.setVirtualTimePolicy", policy="advance")
+    return page.evaluate(f"""new Promise(function (resolve) {{
+        (function look() {{
+            const value = ({expression});
+            if (value) resolve(value); else setTimeout(look, 20);
+        }})();
+    }})""", timeout=START_SECONDS, await_promise=True)
+
+
+def screenshot(page, shots=None, name=None):
+    """The page as seen, one pixel per CSS pixel (kept in full under `name`)."""
+    if name is not None:
+        png = base64.b64decode(page.call("Page.captureScreenshot", format="png")["data"])
+        with open(os.path.join(shots, name), "wb") as out:
+            out.write(png)
+    width, height = page.evaluate("[window.innerWidth, window.innerHeight]")
+    clip = {"x": 0, "y": 0, "width": width, "height": height, "scale": 1 / PIXEL_RATIO}
+    return PngImage(base64.b64decode(page.call("Page.captureScreenshot", format="png", clip=clip)["data"]))
+
+
+def share(pixels, test):
+    return sum(1 for pixel in pixels if test(*pixel)) / max(1, len(pixels))
+
+
+def dark(r, g, b):
+    # The black of an empty canvas and the page's own background.
+    return r < 30 and g < 30 and b < 40
+
+
+def check_no_band(image, what):
+    """No black strip along any edge: a band would be the page or an undrawn canvas."""
+    edges = {"top": image.region(0, 0, 1, 0.02), "bottom": image.region(0, 0.98, 1, 1),
+             "left": image.region(0, 0, 0.02, 1), "right": image.region(0.98, 0, 1, 1)}
+    bands = {edge: round(share(pixels, dark), 2) for edge, pixels in edges.items()}
+    check(all(value < 0.5 for value in bands.values()), f"{what}: no black band at an edge ({bands})")
+
+
+CANVAS_METRICS = """(function () {
+    const canvas = document.getElementById("canvas");
+    const box = canvas.getBoundingClientRect();
+    return {box: [box.left, box.top, box.width, box.height], pixels: [canvas.width, canvas.height],
+            viewport: [window.visualViewport.width, window.visualViewport.height], ratio: window.devicePixelRatio};
+})()"""
+
+
+def check_canvas(page, size, ratio, what):
+    metrics = page.evaluate(CANVAS_METRICS)
+    used = min(ratio, MAX_PIXEL_RATIO)
+    expected = [int(size[0] * used), int(size[1] * used)]
+    check(metrics["box"] == [0, 0, size[0], size[1]] and metrics["viewport"] == list(size),
+          f"{what}: the canvas fills the page ({metrics['box']} in {metrics['viewport']})")
+    check(metrics["pixels"] == expected,
+          f"{what}: the canvas has its CSS size times the pixel ratio {ratio} (capped at {MAX_PIXEL_RATIO}) in pixels "
+          f"({metrics['pixels']}, expected {expected})")
+
+
+def transferred(page, worker):
+    """Bytes the page and its service worker took from the network, by address."""
+    page.evaluate("1")
+    sizes = {}
+    for session in (page, worker):
+        if session is None:
+            continue
+        urls = {event["requestId"]: event["request"]["url"] for event in session.events("Network.requestWillBeSent")}
+        for event in session.events("Network.loadingFinished"):
+            url = urls.get(event["requestId"], "?")
+            sizes[url] = sizes.get(url, 0) + int(event["encodedDataLength"])
+    return sizes
+
+
+def attach_service_worker(browser):
+    """The session of the page's service worker, its network watched from its first
+    request (the browser holds each target it attaches to until it is let go)."""
+    while True:
+        attached = browser.wait_for("Target.attachedToTarget", None, timeout=START_SECONDS)
+        session = browser.session(attached["sessionId"])
+        if attached["targetInfo"]["type"] == "service_worker":
+            session.call("Network.enable")
+            session.call("Runtime.runIfWaitingForDebugger")
+            return session
+        session.call("Runtime.runIfWaitingForDebugger")
+
+
+def check_manifest(page):
+    manifest = page.call("Page.getAppManifest")
+    check(not manifest.get("errors"), f"the manifest parses ({manifest.get('errors')})")
+    data = json.loads(manifest.get("data") or "{}")
+    check(data.get("display") == "standalone" and data.get("orientation") == "portrait"
+          and data.get("name") and data.get("short_name") and data.get("theme_color") and data.get("background_color"),
+          f"the manifest names the game, standalone and portrait, with its colours ({data.get('name')})")
+    icons = page.evaluate("""Promise.all(%s.map(function (icon) {
+        return fetch(icon.src).then(function (response) { return response.blob(); }).then(createImageBitmap)
+            .then(function (bitmap) { return [icon.sizes, bitmap.width + "x" + bitmap.height]; });
+    }))""" % json.dumps(data.get("icons", [])), await_promise=True)
+    sizes = {declared for declared, actual in icons if declared == actual}
+    check({"192x192", "512x512"} <= sizes and all(declared == actual for declared, actual in icons),
+          f"the manifest's icons are 192 and 512 pixels as declared ({icons})")
+    errors = page.call("Page.getInstallabilityErrors").get("installabilityErrors")
+    check(errors == [], f"the page can be installed ({errors})")
+
+
+def throws_and_kills(page, size):
+    """Taps the field until a bomb has killed; each look at the game is one step."""
+    steps = [summary(page)]
+    taps = 0
+    while taps < MOST_THROWS and steps[-1]["kills"] == steps[0]["kills"]:
+        tap(page, *at(size, FIELD))
+        taps += 1
+        for _ in range(STEPS_PER_THROW):
+            play(page, STEP_MS)
+            steps.append(summary(page))
+    first, last = steps[0], steps[-1]
+    check(last["throws"] - first["throws"] == taps, f"each touch tap on the field threw a bomb ({taps} taps, "
+          f"{last['throws'] - first['throws']} throws)")
+    kill_steps = [(before, after) for before, after in zip(steps, steps[1:]) if after["kills"] > before["kills"]]
+    check(kill_steps and all(after["balance"] > before["balance"] for before, after in kill_steps),
+          f"the bombs killed and every kill raised the balance ({last['kills'] - first['kills']} kills)")
+
+
+def two_fingers(page, size):
+    field = at(size, FIELD)
+    other = at(size, (0.3, 0.25))
+    play(page, RELOAD_MS)
+    start = summary(page)
+    touch(page, "touchStart", (1, *field), (2, *other))
+    touch(page, "touchEnd")
+    play(page, RELOAD_MS)
+    together = summary(page)
+    check(together["throws"] == start["throws"] + 1, f"two fingers at once threw once "
+          f"({together['throws'] - start['throws']} throws)")
+
+    # The first finger down, a second comes and goes, the first lifts: one throw, and
+    # the next tap throws again.
+    touch(page, "touchStart", (1, *field))
+    play(page, STEP_MS)
+    touch(page, "touchStart", (1, *field), (2, *other))
+    play(page, STEP_MS)
+    touch(page, "touchEnd", (1, *field))
+    play(page, STEP_MS)
+    touch(page, "touchEnd")
+    play(page, RELOAD_MS)
+    tap(page, *field)
+    play(page, STEP_MS)
+    after = summary(page)
+    check(after["throws"] == together["throws"] + 2,
+          f"a second finger did not throw and left the first working ({after['throws'] - together['throws']} throws "
+          "for two presses)")
+
+
+def buy_first_card(page, size):
+    with open(os.path.join(HERE, "..", "..", "resources", "Services", "SkillStaticData", "Skill1.json")) as record:
+        price = json.load(record)["Price"]
+    for _ in range(MOST_SAVING_SECONDS):
+        if summary(page)["balance"] >= price:
+            break
+        play(page, 1000)
+    before = summary(page)
+    tap(page, *at(size, FIRST_CARD))
+    play(page, 500)
+    after = summary(page)
+    check(after["purchases"] == before["purchases"] + 1 and after["skills"]["Skill1"] == before["skills"]["Skill1"] + 1
+          and after["balance"] < before["balance"],
+          f"a touch on the affordable first card bought it ({before['skills']['Skill1']} -> "
+          f"{after['skills']['Skill1']}, balance {before['balance']:.0f} -> {after['balance']:.0f})")
+
+
+def drag_shop(page, size):
+    shop_before = screenshot(page).region(*SHOP)
+    before = summary(page)
+    x, y = at(size, (0.5, 0.9))
+    touch(page, "touchStart", (1, x, y))
+    for step in range(1, 11):
+        play(page, 16)
+        touch(page, "touchMove", (1, x, y - step * 0.02 * size[1]))
+    touch(page, "touchEnd")
+    play(page, 1000)
+    shop_after = screenshot(page).region(*SHOP)
+    after = summary(page)
+    moved = share(list(zip(shop_before, shop_after)), lambda a, b: a != b) if len(shop_before) == len(shop_after) else 1
+    check(moved > 0.05, f"a drag on the shop scrolled it ({moved:.0%} of its pixels changed)")
+    check(after["purchases"] == before["purchases"], "the drag bought nothing")
+
+
+GESTURE_WATCH = """window.kivoMenus = [];
+window.addEventListener("contextmenu", function (event) { window.kivoMenus.push(event.defaultPrevented); });
+true"""
+GESTURE_STATE = """({scale: window.visualViewport.scale, scroll: [window.scrollX, window.scrollY,
+    window.visualViewport.offsetLeft, window.visualViewport.offsetTop],
+    selected: String(window.getSelection()), menus: window.kivoMenus})"""
+
+
+def gestures(page, size):
+    page.evaluate(GESTURE_WATCH)
+    page.call("Emulation.setVirtualTimePolicy", policy="advance")
+    x, y = at(size, (0.1, 0.02))  # over the signals' text
+    page.call("Input.synthesizeTapGesture", x=x, y=y, duration=1200, gestureSourceType="touch")
+    page.call("Input.synthesizeTapGesture", x=x, y=y + 300, tapCount=2, gestureSourceType="touch")
+    page.call("Input.synthesizePinchGesture", x=size[0] / 2, y=size[1] / 2, scaleFactor=2.5,
+              gestureSourceType="touch")
+    page.call("Input.synthesizeScrollGesture", x=size[0] / 2, y=size[1] / 2, yDistance=-400, xDistance=-100,
+              gestureSourceType="touch", speed=2000)
+    state = page.evaluate(GESTURE_STATE)
+    check(state["scale"] == 1 and state["scroll"] == [0, 0, 0, 0],
+          f"long presses, double taps, pinches and swipes neither zoom nor scroll the page ({state})")
+    check(state["selected"] == "" and all(state["menus"]),
+          f"a long press selects nothing and opens no menu ({len(state['menus'])} menus asked for, all refused)")
+
+
+AUDIO_STATE = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+
+
+def life_cycle(page, scratch):
+    hide_and_wait_for_copy(page)
+    hidden = page_state(page)
+    silent = until(page, f"({AUDIO_STATE}) !== 'running' && ({AUDIO_STATE})")
+    check(not hidden["state"]["playing"] and silent == "suspended",
+          f"hidden, the game paused and fell silent ({hidden['signals']}, sound {silent})")
+    saved = stored_progress(page, scratch)
+    page.evaluate(SHOW_PAGE)
+    play(page, 500)
+    shown = page_state(page)
+    sound = until(page, f"({AUDIO_STATE}) === 'running' && 'running'")
+    check(shown["state"]["playing"] and sound == "running",
+          f"shown again, the game goes on with its sound ({shown['signals']}, sound {sound})")
+    return saved
+
+
+def first_visit(browser, address, scratch, shots):
+    browser.call("Target.setAutoAttach", autoAttach=True, waitForDebuggerOnStart=True, flatten=True,
+                 filter=[{"type": "service_worker", "exclude": False}])
+    page = open_phone_page(browser)
+    try:
+        page.call("Page.navigate", url=address)
+        wait_until_running(page)
+        check(page.evaluate(AUDIO_STATE) == "suspended", "before any touch the sound waits")
+        worker = attach_service_worker(browser)
+        until(page, "navigator.serviceWorker.controller !== null")
+        check(page.evaluate("navigator.serviceWorker.controller.state") == "activated",
+              "the service worker controls the page")
+        sizes = transferred(page, worker)
+        total = sum(sizes.values())
+        biggest = ", ".join(f"{url.rsplit('/', 1)[-1]} {size}" for url, size in sorted(sizes.items(), key=lambda item: -item[1])[:4])
+        check(total <= FIRST_VISIT_LIMIT,
+              f"the first visit transferred {total} bytes (at most {FIRST_VISIT_LIMIT}; the largest: {biggest})")
+        check_manifest(page)
+        play(page, FIRST_VISIT_MS)
+
+        check_canvas(page, PORTRAIT, PIXEL_RATIO, "portrait")
+        check_no_band(screenshot(page, shots, "phone-portrait.png"), "portrait")
+        throws_and_kills(page, PORTRAIT)
+        check(page.evaluate(AUDIO_STATE) == "running", "the first touch started the sound")
+        two_fingers(page, PORTRAIT)
+        buy_first_card(page, PORTRAIT)
+        drag_shop(page, PORTRAIT)
+        gestures(page, PORTRAIT)
+
+        emulate_screen(page, LANDSCAPE, PIXEL_RATIO)
+        play(page, SETTLE_MS)
+        check_canvas(page, LANDSCAPE, PIXEL_RATIO, "rotated to landscape")
+        check_no_band(screenshot(page, shots, "phone-landscape.png"), "landscape")
+        emulate_screen(page, PORTRAIT, DENSER_RATIO)
+        play(page, SETTLE_MS)
+        check_canvas(page, PORTRAIT, DENSER_RATIO, "back in portrait on a denser screen")
+        emulate_screen(page, LANDSCAPE, PIXEL_RATIO)
+        play(page, SETTLE_MS)
+        emulate_screen(page, PORTRAIT, PIXEL_RATIO)
+        play(page, SETTLE_MS)
+        check_canvas(page, PORTRAIT, PIXEL_RATIO, "back in portrait")
+
+        return life_cycle(page, scratch)
+    finally:
+        report_console(page, scratch, "first visit")
+        page.call("Page.close")
+
+
+def offline_visit(browser, address, scratch, saved):
+    page = open_phone_page(browser)
+    try:
+        page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
+                  uploadThroughput=-1)
+        page.call("Page.navigate", url=address)
+        wait_until_running(page)
+        play(page, 2000)
+        state = page_state(page)
+        progress = stored_progress(page, scratch)
+        check(state["state"]["ready"] and state["message"] == "", "offline, the page started the game again")
+        check(saved is not None and progress is not None and progress["Skills"] == saved["Skills"]
+              and progress["PlayTimeSec"] >= saved["PlayTimeSec"],
+              f"offline, the game shows the saved progress ({progress})")
+        check(summary(page)["skills"] == {f"Skill{skill['SkillId']}": skill["Level"] for skill in saved["Skills"]},
+              "offline, the game plays on from the saved levels")
+    finally:
+        report_console(page, scratch, "offline visit")
+        page.call("Page.close")
+
+
+def new_build(site, marker):
+    """The site's build changed in its style sheet, stamped anew: its id."""
+    with open(os.path.join(site, "page.css"), "a") as css:
+        css.write(f"\n#stage {{ --kivo-build: {marker}; }}\n")
+    subprocess.run([sys.executable, STAMP, site], check=True, stdout=subprocess.DEVNULL)
+    return build_id(site)
+
+
+def build_id(site):
+    with open(os.path.join(site, "service-worker.js")) as worker:
+        return re.search(r'"id": "([0-9a-f]+)"', worker.read()).group(1)
+
+
+WAIT_FOR_NEW_WORKER = """navigator.serviceWorker.getRegistration().then(function (registration) {
+    return registration.update().then(function () {
+        const worker = registration.installing || registration.waiting;
+        if (!worker) return "none";
+        if (worker.state === "installed" || worker.state === "redundant") return worker.state;
+        return new Promise(function (resolve) {
+            worker.addEventListener("statechange", function () {
+                if (worker.state === "installed" || worker.state === "redundant") resolve(worker.state);
+            });
+        });
+    });
+})"""
+CACHED_FILES = """caches.keys().then(function (names) {
+    return Promise.all(names.map(function (name) {
+        return caches.open(name).then(function (cache) { return cache.keys(); }).then(function (requests) {
+            return Promise.all(requests.map(function (request) {
+                return caches.match(request).then(function (response) { return response.arrayBuffer(); })
+                    .then(function (bytes) { return crypto.subtle.digest("SHA-256", bytes); })
+                    .then(function (digest) {
+                        return [new URL(request.url).pathname.slice(1),
+                                btoa(String.fromCharCode.apply(null, new Uint8Array(digest)))];
+                    });
+            }));
+        }).then(function (files) { return [name, Object.fromEntries(files)]; });
+    }));
+}).then(Object.fromEntries)"""
+
+
+def worker_files(site):
+    with open(os.path.join(site, "service-worker.js")) as worker:
+        text = worker.read()
+    return json.loads(text[text.index("{"):text.index("};") + 1])["files"]
+
+
+def updated_visits(browser, address, scratch, site):
+    """A new build is cached in the background, then taken whole at the next start; a
+    build whose files do not match its list is never taken."""
+    new_id = new_build(site, "B")
+    page = open_phone_page(browser)
+    try:
+        page.call("Page.navigate", url=address)
+        wait_until_running(page)
+        state = page.evaluate(WAIT_FOR_NEW_WORKER, timeout=START_SECONDS, await_promise=True)
+        check(state == "installed", f"the new build was cached beside the running one ({state})")
+    finally:
+        report_console(page, scratch, "visit with a new build waiting")
+        page.call("Page.close")
+
+    page = open_phone_page(browser)
+    try:
+        page.call("Page.navigate", url=address)
+        # The page hands over to the new build and starts again.
+        page.wait_for("Page.frameNavigated", timeout=START_SECONDS)
+        page.wait_for("Page.frameNavigated", timeout=START_SECONDS)
+        wait_until_running(page)
+        style = page.evaluate("getComputedStyle(document.getElementById('stage')).getPropertyValue('--kivo-build')")
+        cached = page.evaluate(CACHED_FILES, timeout=START_SECONDS, await_promise=True)
+        check(style.strip() == "B", f"the next start runs the new build ('{style.strip()}')")
+        check(list(cached) == [f"kivo-{new_id}"] and cached[f"kivo-{new_id}"] == worker_files(site),
+              f"only the new build is cached, all of its files as built ({list(cached)})")
+
+        # Half a deployment: the new list is there, one of its files is still the old.
+        kept = {name: open(os.path.join(site, name), "rb").read() for name in os.listdir(site)
+                if name.startswith("page.css")}
+        new_build(site, "C")
+        for name, data in kept.items():
+            with open(os.path.join(site, name), "wb") as out:
+                out.write(data)
+        state = page.evaluate(WAIT_FOR_NEW_WORKER, timeout=START_SECONDS, await_promise=True)
+        cached = page.evaluate("caches.keys()", await_promise=True)
+        check(state == "redundant" and cached == [f"kivo-{new_id}"],
+              f"a build whose files do not match its list is not taken ({state}; cached: {cached})")
+    finally:
+        report_console(page, scratch, "visit of the new build")
+        page.call("Page.close")
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    scratch = tempfile.mkdtemp(prefix="kivo-phone-test-")
+    shots = sys.argv[2] if len(sys.argv) == 3 else scratch
+    os.makedirs(shots, exist_ok=True)
+    # The site is a copy: its build changes in the test.
+    site = os.path.join(scratch, "site")
+    shutil.copytree(sys.argv[1], site)
+    server, address = serve(site)
+    try:
+        with Chromium(os.path.join(scratch, "profile"), window=PORTRAIT, flags=FLAGS) as browser:
+            saved = first_visit(browser, address, scratch, shots)
+            stop(server)
+            offline_visit(browser, address, scratch, saved)
+            server, _ = serve(site, int(address.rsplit(":", 1)[1].strip("/")))
+            updated_visits(browser, address, scratch, site)
+    except DevToolsError as error:
+        failures.append(str(error))
+        print(f"FAIL {error}", flush=True)
+    finally:
+        stop(server)
+    return finish(scratch, "phone test")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -88,9 +88,10 @@ EOF
 fi
 
 # Emscripten, the host tools the libraries' builds use (dpkg-source unpacks, tclsh makes
-# SQLite's single source file), the header-only libraries, the font, and a browser to
-# play in (scripts/test-web.sh drives it headless).
-packages=(emscripten build-essential dpkg-dev tcl cmake ninja-build python3 brotli
+# SQLite's single source file), the header-only libraries, the font and its subsetter,
+# brotli for the compressed copies, and a browser to play in (scripts/test-web.sh drives
+# it headless).
+packages=(emscripten build-essential dpkg-dev tcl cmake ninja-build python3 brotli fonttools
   nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev fonts-dejavu-core chromium)
 missing=()
 for package in "${packages[@]}"; do
@@ -118,14 +119,18 @@ emcmake cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_WEB=ON 
 cmake --build "$tree" -j "$jobs" --target kivo-game
 
 # The data the program reads: the resources, and the font for text that names none
-# (DejaVu's licence lets it travel with the game; its copyright file goes along).
+# (DejaVu's licence lets it travel with the game, changed; its copyright file goes along).
+# The font keeps the scripts of Europe's languages (Latin, Greek, Cyrillic), punctuation,
+# currency signs, arrows and shapes: that is a third of it, to download.
 rm -rf "$out"
 mkdir -p "$out"
 staging=$(mktemp -d)
 trap 'rm -rf "$staging"' EXIT
 cp -rL resources "$staging/resources"
 mkdir -p "$staging/fonts"
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$staging/fonts/"
+pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --output-file="$staging/fonts/DejaVuSans.ttf" \
+  --layout-features='*' --drop-tables+=FFTM \
+  --unicodes=U+0000-024F,U+0300-036F,U+0370-03FF,U+0400-052F,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF,U+25A0-25FF,U+FFFD
 cp /usr/share/doc/fonts-dejavu-core/copyright "$staging/fonts/DejaVuSans.copyright"
 (cd "$staging" && python3 /usr/share/emscripten/tools/file_packager.py kivo-data.data \
   --preload resources@/resources fonts@/fonts --js-output=kivo-data.js --no-node >/dev/null 2>&1)

@@ -68,10 +68,11 @@ class Page:
     def events(self, method):
         return self._browser.events(method, self.session_id)
 
-    def evaluate(self, expression, timeout=60, await_promise=False):
-        """The JSON value of `expression` in the page; a thrown error is a DevToolsError."""
+    def evaluate(self, expression, timeout=60, await_promise=False, user_gesture=False):
+        """The JSON value of `expression` in the page (run as the person's own gesture
+        with `user_gesture`); a thrown error is a DevToolsError."""
         answer = self.call("Runtime.evaluate", timeout=timeout, expression=expression, returnByValue=True,
-                           awaitPromise=await_promise)
+                           awaitPromise=await_promise, userGesture=user_gesture)
         if "exceptionDetails" in answer:
             details = answer["exceptionDetails"]
             raise DevToolsError(details.get("exception", {}).get("description") or details.get("text"))

@@ -50,9 +50,18 @@ def wait_until_running(page):
 
 def play(page, budget_ms):
     """Lets the page play `budget_ms` of virtual time: frame by frame as fast as the
-    machine goes, so the game has played the same time on every machine."""
+    machine goes, so the game has played the same time on every machine. Then its clock
+    is held."""
     page.call("Emulation.setVirtualTimePolicy", policy="pauseIfNetworkFetchesPending", budget=budget_ms)
     page.wait_for("Emulation.virtualTimeBudgetExpired", timeout=PLAY_SECONDS)
+    page.clock_held = True
+
+
+def run_clock(page):
+    """Lets the page's clock run on by itself, for what needs frames to come."""
+    if getattr(page, "clock_held", True):
+        page.call("Emulation.setVirtualTimePolicy", policy="advance")
+        page.clock_held = False
 
 
 def visit(page, address, budget_ms):
@@ -119,7 +128,7 @@ def hide_and_wait_for_copy(page):
     """Hides the page and waits until its saves are copied to IndexedDB."""
     page.evaluate(HIDE_PAGE)
     # IndexedDB answers as the page's clock moves; a hidden game stands still.
-    page.call("Emulation.setVirtualTimePolicy", policy="advance")
+    run_clock(page)
     page.evaluate("window.kivoCopied", timeout=START_SECONDS, await_promise=True)
 
 

@@ -31,10 +31,12 @@ foreach(library SDL2 SDL2_image SDL2_ttf SDL2_mixer)
   endif()
 endforeach()
 
-# The program is built for size by default: it costs no frame time and a phone downloads
-# it (tests/web/optimisation_report.sh compares the levels).
-set(KIVO_WEB_OPTIMIZE "Oz" CACHE STRING "The browser build's optimisation level: Oz, Os, O3, O2")
-set_property(CACHE KIVO_WEB_OPTIMIZE PROPERTY STRINGS Oz Os O3 O2)
+# The optimisation level of the program. -O3: with this Emscripten (3.1.6) a program built
+# at -Os or -Oz fails at its start (a memory access out of bounds in a function Binaryen
+# merged from several), and -Oz would save but 5% of the transfer; tests/web/
+# optimisation_report.sh measures the levels against each other.
+set(KIVO_WEB_OPTIMIZE "O3" CACHE STRING "The browser build's optimisation level: O3, O2, Os, Oz")
+set_property(CACHE KIVO_WEB_OPTIMIZE PROPERTY STRINGS O3 O2 Os Oz)
 set(CMAKE_CXX_FLAGS_RELEASE "-${KIVO_WEB_OPTIMIZE} -DNDEBUG")
 
 # Header-only libraries, copied from Debian's packages into the prefix.

@@ -6,6 +6,7 @@
 # HUD, character and shop, signals its page, buys on a tap and keeps its progress across
 # visits), and as a phone (tests/web/phone_test.py: touch, the screen and its rotation,
 # installing, offline play, the life cycle, a new build replacing the old).
+# The loopback server and its port check come first (tests/web/serve_test.py).
 # Usage: [JOBS=N] scripts/test-web.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +29,7 @@ fi
 echo "ok   the browser's standard library as the desktop's: $(wc -l < "$work/desktop.txt") cases"
 
 status=0
+python3 tests/web/serve_test.py || status=1
 python3 tests/web/page_test.py build-web || status=1
 python3 tests/web/phone_test.py build-web || status=1
 exit $status

@@ -2,13 +2,13 @@
 # Builds the game for browsers (WebAssembly, with Emscripten) into build-web/: the page,
 # its script, manifest, icons and service worker, the program's .js and .wasm, and the
 # data (resources and a font), each compressible file also as .br and .gz.
-# Usage: [JOBS=N] [KIVO_WEB_OPT=Oz|Os|O3] [KIVO_WEB_OUT=DIR] scripts/web.sh [--serve [PORT]] [--address ADDRESS]
+# Usage: [JOBS=N] [KIVO_WEB_OPT=O3|O2|Os|Oz] [KIVO_WEB_OUT=DIR] scripts/web.sh [--serve [PORT]] [--address ADDRESS]
 #   --serve     then serves the build on 127.0.0.1 (port 8080 unless given) and prints
 #               the address; Ctrl-C stops it. A busy port is found before anything builds.
 #   --address   serves on ADDRESS instead (0.0.0.0: every interface), for a phone on the
 #               same network; plain http there, so without offline play or installing.
-# KIVO_WEB_OPT is the optimisation the program is built with, KIVO_WEB_OUT the folder
-# (build-web) it goes to, beside its build tree (DIR-tree).
+# KIVO_WEB_OPT is the optimisation the program is built with (O3), in a build tree of its
+# own (build-web-tree-LEVEL); KIVO_WEB_OUT the folder the build goes to (build-web).
 # The libraries are built once from Debian's source packages into a cache
 # (${KIVO_WEB_CACHE:-~/.cache/kivo-web}) and again only when their pinned versions change.
 set -euo pipefail
@@ -22,7 +22,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --serve)
       serve=true
-      if [[ "${2:-}" =~ ^[0-9]+$ ]]; then
+      if [[ "${2:-}" =~ ^[0-9]{1,5}$ ]] && [ "$2" -le 65535 ]; then
         port=$2
         shift
       fi
@@ -57,7 +57,7 @@ fi
 
 jobs=${JOBS:-4}
 cache=${KIVO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kivo-web}
-optimisation=${KIVO_WEB_OPT:-Oz}
+optimisation=${KIVO_WEB_OPT:-O3}
 out=${KIVO_WEB_OUT:-build-web}
 tree=build-web-tree-$optimisation
 

@@ -7,7 +7,8 @@
 - touch (as the page hands fingers to the canvas, one by one or together; headless
   Chromium's own touch input stalls under frames this heavy): a tap on the field throws
   and kills raise the balance, a tap on an affordable
-  card buys it, a drag scrolls the shop and buys nothing, two fingers throw once and
+  card buys it, a drag scrolls the shop (a tap where the first card was buys another)
+  and buys nothing, two fingers throw once and
   leave the first finger working; the page's rules let no finger zoom, scroll, bounce,
   select or open the long press's menu;
 - the screen: rotated to 844x390 the canvas follows with no black band, and its pixels
@@ -60,7 +61,6 @@ SETTLE_MS = 200
 # the character, and the shop's first card.
 FIELD = (0.6, 0.3)
 FIRST_CARD = (0.5, 0.71)
-SHOP = (0.0, 0.66, 1.0, 0.98)
 # Game time between looks while throwing, and the most throws to wait for a kill.
 STEP_MS = 150
 STEPS_PER_THROW = 8
@@ -114,7 +114,8 @@ def screenshot(page, shots=None, name=None):
     under `name`). Taken while the page's clock is held, a screenshot leaves the page's
     input waiting for a frame: the clock runs."""
     run_clock(page)
-    png = base64.b64decode(page.call("Page.captureScreenshot", format="png", optimizeForSpeed=True)["data"])
+    png = base64.b64decode(page.call("Page.captureScreenshot", timeout=START_SECONDS, format="png",
+                                     optimizeForSpeed=True)["data"])
     if name is not None:
         with open(os.path.join(shots, name), "wb") as out:
             out.write(png)
@@ -280,25 +281,34 @@ def two_fingers(page, size):
           "for two presses)")
 
 
-def buy_first_card(page, size):
-    with open(os.path.join(HERE, "..", "..", "resources", "Services", "SkillStaticData", "Skill1.json")) as record:
-        price = json.load(record)["Price"]
+def afford(page, price):
     for _ in range(MOST_SAVING_SECONDS):
         if summary(page)["balance"] >= price:
-            break
+            return
         play(page, 1000)
+
+
+def bought(before, after):
+    """The skills whose level rose."""
+    return [name for name, level in after["skills"].items() if level > before["skills"][name]]
+
+
+def buy_first_card(page, size):
+    afford(page, price_of("Skill1"))
     before = summary(page)
     tap(page, *at(size, FIRST_CARD))
     play(page, 500)
     after = summary(page)
-    check(after["purchases"] == before["purchases"] + 1 and after["skills"]["Skill1"] == before["skills"]["Skill1"] + 1
+    check(after["purchases"] == before["purchases"] + 1 and bought(before, after) == ["Skill1"]
           and after["balance"] < before["balance"],
-          f"a touch on the affordable first card bought it ({before['skills']['Skill1']} -> "
-          f"{after['skills']['Skill1']}, balance {before['balance']:.0f} -> {after['balance']:.0f})")
+          f"a touch on the affordable first card bought it ({bought(before, after)}, balance "
+          f"{before['balance']:.0f} -> {after['balance']:.0f})")
 
 
 def drag_shop(page, size):
-    shop_before = screenshot(page).region(*SHOP)
+    """A drag up the shop buys nothing and moves its cards: a tap where the first card
+    was buys another."""
+    afford(page, max(price_of(f"Skill{number}") for number in range(1, 6)))
     before = summary(page)
     x, y = at(size, (0.5, 0.9))
     finger = [1, x, y]
@@ -308,21 +318,29 @@ def drag_shop(page, size):
         fingers(page, "touchmove", [finger], [finger])
     fingers(page, "touchend", [finger], [])
     play(page, 1000)
-    shop_after = screenshot(page).region(*SHOP)
+    dragged = summary(page)
+    check(dragged["purchases"] == before["purchases"], "a drag on the shop bought nothing")
+    tap(page, *at(size, FIRST_CARD))
+    play(page, 500)
     after = summary(page)
-    moved = share(list(zip(shop_before, shop_after)), lambda a, b: a != b) if len(shop_before) == len(shop_after) else 1
-    check(moved > 0.05, f"a drag on the shop scrolled it ({moved:.0%} of its pixels changed)")
-    check(after["purchases"] == before["purchases"], "the drag bought nothing")
+    check(bought(dragged, after) not in ([], ["Skill1"]),
+          f"the drag scrolled the shop: a tap where the first card was bought {bought(dragged, after)}")
+
+
+def price_of(skill):
+    with open(os.path.join(HERE, "..", "..", "resources", "Services", "SkillStaticData", f"{skill}.json")) as record:
+        return json.load(record)["Price"]
 
 
 # What keeps a finger from zooming, scrolling, bouncing, selecting or opening the menu:
 # the page's own rules, and a long press's menu asked for as the browser asks.
 PAGE_RULES = """(function () {
+    // A touch's action is what the element and all above it allow; selection is inherited.
     const rules = {};
-    for (const id of ["stage", "canvas", "signals"]) {
-        const style = getComputedStyle(document.getElementById(id));
-        rules[id] = [style.touchAction, style.userSelect, style.webkitTouchCallout || "none"];
+    for (const element of [document.documentElement, document.body, document.getElementById("canvas")]) {
+        rules[element.id || element.localName] = getComputedStyle(element).touchAction;
     }
+    for (const id of ["stage", "signals", "loading"]) rules[id] = getComputedStyle(document.getElementById(id)).userSelect;
     const page = getComputedStyle(document.documentElement);
     const menu = new MouseEvent("contextmenu", {bubbles: true, cancelable: true});
     document.getElementById("canvas").dispatchEvent(menu);
@@ -333,16 +351,17 @@ PAGE_RULES = """(function () {
 
 
 def gestures(page, size):
-    x, y = at(size, (0.5, 0.9))
+    # A swipe across the field, clear of the shop's own scrolling.
+    x, y = at(size, (0.5, 0.55))
     finger = [1, x, y]
     fingers(page, "touchstart", [finger], [finger])
     for step in range(1, 6):
-        finger = [1, x, y - step * 0.05 * size[1]]
+        finger = [1, x, y - step * 0.04 * size[1]]
         fingers(page, "touchmove", [finger], [finger])
     fingers(page, "touchend", [finger], [])
     state = page.evaluate(PAGE_RULES)
     viewport = state["viewport"].replace(" ", "").split(",")
-    check(all(rule == ["none", "none", "none"] for rule in state["rules"].values()),
+    check(all(rule == "none" for rule in state["rules"].values()),
           f"the page takes no touch gesture and selects no text ({state['rules']})")
     check("user-scalable=no" in viewport and "maximum-scale=1" in viewport and state["overscroll"] == "none"
           and state["overflow"] == "hidden" and state["scale"] == 1 and state["scroll"] == [0, 0],

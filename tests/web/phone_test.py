@@ -57,6 +57,8 @@ DENSER_RATIO = 4
 # (At the phone's pixels a software-drawn frame is slow: the budgets are small.)
 FIRST_VISIT_MS = 2000
 SETTLE_MS = 200
+# Real time the canvas may take to follow a new size.
+SETTLE_SECONDS = 60
 # Where things are on the portrait page, as fractions of its size: the open field above
 # the character, and the shop's first card.
 FIELD = (0.6, 0.3)
@@ -149,9 +151,19 @@ CANVAS_METRICS = """(function () {
 
 
 def check_canvas(page, size, ratio, what):
-    metrics = page.evaluate(CANVAS_METRICS)
     used = min(ratio, MAX_PIXEL_RATIO)
     expected = [int(size[0] * used), int(size[1] * used)]
+    # The page follows a new size at its next frames, however long those take here.
+    run_clock(page)
+    page.evaluate(f"""new Promise(function (resolve) {{
+        const canvas = document.getElementById("canvas");
+        const deadline = Date.now() + {SETTLE_SECONDS * 1000};
+        (function look() {{
+            if ((canvas.width === {expected[0]} && canvas.height === {expected[1]}) || Date.now() > deadline) resolve();
+            else requestAnimationFrame(look);
+        }})();
+    }})""", timeout=START_SECONDS, await_promise=True)
+    metrics = page.evaluate(CANVAS_METRICS)
     check(metrics["box"] == [0, 0, size[0], size[1]] and metrics["viewport"] == list(size),
           f"{what}: the canvas fills the page ({metrics['box']} in {metrics['viewport']})")
     check(metrics["pixels"] == expected,

@@ -24,7 +24,9 @@ class AppMetrica {
  public:
   virtual ~AppMetrica() = default;
 
-  virtual void Activate(const AppMetricaConfig& config) = 0;
+  // False when the SDK refused the configuration (it has said why): it then takes no
+  // report at all.
+  virtual bool Activate(const AppMetricaConfig& config) = 0;
   virtual void ReportEvent(std::string_view name) = 0;
   // `parameters`: a JSON object, one member per parameter.
   virtual void ReportEvent(std::string_view name, const Engine::Json& parameters) = 0;

@@ -28,6 +28,7 @@ TEST(EventParametersTest, APayloadIsReadOnceIntoItsObjectAndWhatNoProviderCouldT
       {"{Count:2}", std::nullopt},
       {"{} {}", std::nullopt},
       {Deep(300), std::nullopt},
+      {R"({"Count":)" + std::string(300, '[') + std::string(300, ']') + "}", std::nullopt},
   };
   for (const auto& [json, expected] : cases) {
     const auto parameters = ReadEventParameters(json);

@@ -218,7 +218,7 @@ TEST_F(AnalyticsProvidersTest, AKeyTheAppMetricsSdkRefusesIsOneErrorLineAndNothi
     "PurchaseRevenue": true, "AdRevenue": true}})");
   auto& bus = *Services::ServiceLookup::Get<IEventBusService>();
   analytics->SendEvent("LevelUp");
-  analytics->OnSendEventJson().Invoke("RewardedAdData", R"({"Count":2})");
+  analytics->OnSendEventJson().Invoke("RewardedAdData", Engine::Json{{"Count", 2}});
   bus.Invoke(Purchase("0.99"));
   bus.Invoke(AdRevenueData{});
   analytics->Pause(true);

@@ -114,11 +114,6 @@ TEST_F(AppMetricaTest, AfterActivationReportsTheServiceWouldRefuseAreErrorLines)
       {"parameters an object's text",
        [](AppMetrica& metrics) { metrics.ReportEvent("Bad", Engine::Json(R"({"Count":2})")); },
        "AppMetrica refused 'reportEvent': the parameters of 'Bad' are not a JSON object"},
-      {"parameters nested past what the shared reader takes",
-       [](AppMetrica& metrics) {
-         metrics.ReportEvent("Bad", R"({"Count":)" + std::string(300, '[') + std::string(300, ']') + "}");
-       },
-       "AppMetrica refused 'reportEvent': the parameters of 'Bad' are not a JSON object"},
       {"ad revenue in no currency",
        [](AppMetrica& metrics) {
          auto revenue = AdRevenue();

@@ -4,7 +4,6 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/instantiate.h"
-#include "engine/time/time.h"
 
 namespace Kivo::Services::SceneLoader {
 
@@ -16,7 +15,6 @@ void LoadingCurtain::Awake() {
   _curtain = GetComponent<Engine::CanvasGroup>();
   if (!_curtain) Error("Loading curtain '" + GetName() + "' has no 'CanvasGroup': it cannot fade", true);
   if (_sceneLoader) _sceneLoader->SubscribeOnProgressUpdated(ENGINE_ACTION(&LoadingCurtain::OnProgressUpdated));
-  _shownAt = Engine::Time::GetTimeAsDouble();
 }
 
 void LoadingCurtain::OnDestroy() {
@@ -31,27 +29,17 @@ void LoadingCurtain::Show() {
   StopHiding();
   GetGameObject().SetActive(true);
   SetOpacity(1);
-  _shownAt = Engine::Time::GetTimeAsDouble();
 }
 
 void LoadingCurtain::Hide() {
   StopHiding();
-  const double remaining = _minimumVisibleTime - (Engine::Time::GetTimeAsDouble() - _shownAt);
-  if (remaining > 0 && GetGameObject().IsActiveSelf()) {
-    _hiding = StartCoroutine(HideAfter(remaining));
-    return;
-  }
-  HideNow();
+  SetOpacity(0);
+  GetGameObject().SetActive(false);
 }
 
 void LoadingCurtain::SlowlyHide() {
   StopHiding();
   _hiding = StartCoroutine(FadeOut());
-}
-
-Engine::Routine LoadingCurtain::HideAfter(double seconds) {
-  co_await Engine::WaitForSeconds(static_cast<float>(seconds));
-  HideNow();
 }
 
 Engine::Routine LoadingCurtain::FadeOut() {
@@ -60,11 +48,6 @@ Engine::Routine LoadingCurtain::FadeOut() {
     SetOpacity(std::max(0.0f, GetOpacity() - _fade));
     co_await Engine::WaitForSeconds(_fade);
   }
-  GetGameObject().SetActive(false);
-}
-
-void LoadingCurtain::HideNow() {
-  SetOpacity(0);
   GetGameObject().SetActive(false);
 }
 

@@ -4,12 +4,9 @@
 // CanvasGroup (the whole curtain's opacity) and, optionally, a slider showing the
 // loader's progress. It survives scene changes.
 //
-//   {"$type": "LoadingCurtain", "_slider": {"$ref": "Curtain/Progress"}, "_fade": 0.05,
-//    "_minimumVisibleTime": 0.5}
+//   {"$type": "LoadingCurtain", "_slider": {"$ref": "Curtain/Progress"}, "_fade": 0.05}
 //
-// A load can finish within a few frames; so that the curtain is seen rather than
-// flickering, Hide waits until it has been visible for _minimumVisibleTime seconds of
-// game time.
+// Show and Hide take effect at once; SlowlyHide fades the curtain out.
 
 #include <memory>
 
@@ -36,23 +33,19 @@ class LoadingCurtain final : public MonoKivo, public ILoadingCurtain {
 
  private:
   void OnProgressUpdated(float progress);
-  Engine::Routine HideAfter(double seconds);
   Engine::Routine FadeOut();
-  void HideNow();
-  // Ends a delayed hide or a fade under way.
+  // Ends a fade under way.
   void StopHiding();
   float GetOpacity() const;
   void SetOpacity(float opacity);
 
   Engine::Ref<Engine::Slider> _slider;
   float _fade = 0.05f;
-  float _minimumVisibleTime = 0.5f;
   std::shared_ptr<ISceneLoaderService> _sceneLoader;
   Engine::Ref<Engine::CanvasGroup> _curtain;
   Engine::Coroutine _hiding;
-  double _shownAt = 0;
 
-  ENGINE_FIELDS(_slider, _fade, _minimumVisibleTime)
+  ENGINE_FIELDS(_slider, _fade)
 };
 
 }  // namespace Kivo::Services::SceneLoader

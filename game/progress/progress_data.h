@@ -12,6 +12,7 @@
 
 #include "engine/core/fields.h"
 #include "game/progress/skill_data.h"
+#include "persistence/save_load/out_of_range_value.h"
 
 namespace App::Scripts::Progress {
 
@@ -24,6 +25,10 @@ struct ProgressData {
   std::vector<SkillData> Skills;
 
   friend bool operator==(const ProgressData&, const ProgressData&) = default;
+  // A stored record may hold what no play produces (edited by hand, or by another
+  // program): play time and balance below 0, levels outside 0 to SkillData::MaxLevel.
+  // Those values are brought to the nearest end of their range and listed.
+  friend std::vector<Kivo::Services::SaveLoad::OutOfRangeValue> BringIntoRange(ProgressData& progress);
 
   ENGINE_FIELDS(PlayTimeSec, Bomb, Skills)
 };

@@ -10,10 +10,7 @@
 // CreateWindow gives nullptr when the window cannot be made (no record, no canvas in
 // this scene); the reason is in an error line.
 
-#include <fmt/format.h>
-
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "engine/core/type_name.h"
@@ -37,29 +34,19 @@ class IUIService : public virtual Kivo::Services::IProjectService {
   // `payload`.
   template <class TPayload>
   Scripts::UI::IWindowBuilder* CreateWindow(Data::WindowId id, TPayload payload) {
-    return CreateWindowWithPayload(id, PayloadText(payload), Engine::TypeName<TPayload>(),
-                                   [&payload](Scripts::UI::WindowBase& window) {
-                                     auto* built = dynamic_cast<Scripts::UI::IPayloadWindow<TPayload>*>(&window);
-                                     if (built != nullptr) built->Construct(std::move(payload));
-                                     return built != nullptr;
-                                   });
+    return CreateWindowWithPayload(id, Engine::TypeName<TPayload>(), [&payload](Scripts::UI::WindowBase& window) {
+      auto* built = dynamic_cast<Scripts::UI::IPayloadWindow<TPayload>*>(&window);
+      if (built != nullptr) built->Construct(std::move(payload));
+      return built != nullptr;
+    });
   }
 
  protected:
-  // `construct` constructs the window and says whether it could.
+  // `construct` constructs the window and says whether it could. The lines name the
+  // payload's type, never its value.
   virtual Scripts::UI::IWindowBuilder* CreateWindowWithPayload(
-      Data::WindowId id, const std::string& payloadText, std::string_view payloadType,
+      Data::WindowId id, std::string_view payloadType,
       const std::function<bool(Scripts::UI::WindowBase&)>& construct) = 0;
-
- private:
-  template <class TPayload>
-  static std::string PayloadText(const TPayload& payload) {
-    if constexpr (fmt::is_formattable<TPayload>::value) {
-      return fmt::format("{}", payload);
-    } else {
-      return std::string(Engine::TypeName<TPayload>());
-    }
-  }
 };
 
 }  // namespace App::Scripts::Services::UI

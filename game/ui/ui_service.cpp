@@ -75,12 +75,11 @@ IWindowBuilder* UIService::CreateWindow(Data::WindowId id) {
   return window;
 }
 
-IWindowBuilder* UIService::CreateWindowWithPayload(Data::WindowId id, const std::string& payloadText,
-                                                   std::string_view payloadType,
+IWindowBuilder* UIService::CreateWindowWithPayload(Data::WindowId id, std::string_view payloadType,
                                                    const std::function<bool(WindowBase&)>& construct) {
   WindowBase* window = LoadWindow(id);
   if (window == nullptr) return nullptr;
-  Debug(fmt::format("Created window by '{0}' with payload '{1}'", Engine::ToString(id), payloadText), IsDebug());
+  Debug(fmt::format("Created window by '{0}' with payload '{1}'", Engine::ToString(id), payloadType), IsDebug());
   if (!construct(*window)) {
     Warning(fmt::format("Window '{0}' is not of type 'IWindow<{1}>'", Engine::ToString(id), payloadType), true);
   }

@@ -21,7 +21,7 @@ class UIService final : public Kivo::Services::ServiceBase, public IUIService {
  protected:
   void Init() override;
   Scripts::UI::IWindowBuilder* CreateWindowWithPayload(
-      Data::WindowId id, const std::string& payloadText, std::string_view payloadType,
+      Data::WindowId id, std::string_view payloadType,
       const std::function<bool(Scripts::UI::WindowBase&)>& construct) override;
 
  private:

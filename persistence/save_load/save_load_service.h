@@ -12,6 +12,9 @@
 // A stored record that cannot be read does not stop the start: the service goes on with
 // the default record, says so in an error line, and keeps the stored text under the key
 // followed by ".damaged" (then "-2", "-3", ... for another text), where no save reaches it.
+// A record whose type brings it into range (out_of_range_value.h) and that held values
+// out of range goes on with the values brought into range, with one error line naming
+// them, and its stored text is kept in the same way.
 
 #include <fmt/format.h>
 
@@ -22,6 +25,7 @@
 #include "engine/core/type_name.h"
 #include "engine/serialization/json.h"
 #include "persistence/save_load/i_saved_progress.h"
+#include "persistence/save_load/out_of_range_value.h"
 #include "persistence/save_load/save_load_service_base.h"
 #include "persistence/serialization/json_extensions.h"
 
@@ -79,6 +83,10 @@ class SaveLoadService final : public SaveLoadServiceBase, public ISaveLoadServic
     if (_preferences) {
       try {
         progress = _preferences->LoadJson(PrefsKey(), TProgressData{});
+        if constexpr (RangeChecked<TProgressData>) {
+          const std::vector<OutOfRangeValue> outOfRange = BringIntoRange(progress);
+          if (!outOfRange.empty()) KeepOutOfRange(outOfRange);
+        }
       } catch (const Engine::JsonError& error) {
         // Without a key nothing was stored; the store has reported the empty key.
         if (!PrefsKey().empty()) KeepDamaged(error.what());

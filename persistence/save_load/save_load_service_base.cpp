@@ -73,13 +73,31 @@ void SaveLoadServiceBase::WriteToStore(SaveType saveType, const std::function<vo
 }
 
 void SaveLoadServiceBase::KeepDamaged(std::string_view problem) {
-  const std::string text = _preferences->LoadString(PrefsKey(), "");
-  const std::string backupKey = DamagedKeyFor(text);
+  const std::string backupKey = KeepStoredText();
   Error(fmt::format("Stored progress '{0}' could not be read: {1}. The game goes on from new progress; the stored "
                     "text is kept under '{2}'",
                     PrefsKey(), problem, backupKey),
         true);
+}
+
+void SaveLoadServiceBase::KeepOutOfRange(const std::vector<OutOfRangeValue>& values) {
+  std::string changes;
+  for (const OutOfRangeValue& value : values) {
+    if (!changes.empty()) changes += ", ";
+    changes += fmt::format("'{0}' {1} taken as {2}", value.Field, value.Stored, value.Taken);
+  }
+  const std::string backupKey = KeepStoredText();
+  Error(fmt::format("Stored progress '{0}' holds values out of range: {1}. The game goes on from the values in range; "
+                    "the stored text is kept under '{2}'",
+                    PrefsKey(), changes, backupKey),
+        true);
+}
+
+std::string SaveLoadServiceBase::KeepStoredText() {
+  const std::string text = _preferences->LoadString(PrefsKey(), "");
+  std::string backupKey = DamagedKeyFor(text);
   _preferences->SaveString(backupKey, text);
+  return backupKey;
 }
 
 std::string SaveLoadServiceBase::DamagedKeyFor(const std::string& text) {

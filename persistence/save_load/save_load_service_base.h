@@ -7,12 +7,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/routines/routine.h"
 #include "framework/coroutine_runner/i_coroutine_runner_service.h"
 #include "framework/services/service_base.h"
 #include "persistence/preferences/i_preferences_service.h"
 #include "persistence/save_load/i_save_load_service.h"
+#include "persistence/save_load/out_of_range_value.h"
 #include "persistence/save_load/save_load_settings.h"
 
 namespace Kivo::Services::SaveLoad {
@@ -45,6 +47,9 @@ class SaveLoadServiceBase : public ServiceBase, public virtual ISaveLoadService<
   // For a stored record that could not be read: the error line naming `problem`, and
   // its text kept under the damaged key.
   void KeepDamaged(std::string_view problem);
+  // For a stored record that held values out of range: the error line naming each, and
+  // its text kept under the damaged key.
+  void KeepOutOfRange(const std::vector<OutOfRangeValue>& values);
 
   const std::string& PrefsKey() const { return _settings->PrefsKey; }
   bool IsDebug() const { return _settings->Debug; }
@@ -53,6 +58,8 @@ class SaveLoadServiceBase : public ServiceBase, public virtual ISaveLoadService<
 
  private:
   Engine::Routine AutoSaver();
+  // Keeps the stored text where no save reaches it and gives the key it is kept under.
+  std::string KeepStoredText();
   // "<key>.damaged", or "<key>.damaged-2", -3, ... when that holds another text.
   std::string DamagedKeyFor(const std::string& text);
 

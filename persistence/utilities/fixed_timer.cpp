@@ -1,7 +1,5 @@
 #include "persistence/utilities/fixed_timer.h"
 
-#include <algorithm>
-
 #include "engine/time/time.h"
 
 namespace Kivo::Utilities {
@@ -9,16 +7,18 @@ namespace Kivo::Utilities {
 void FixedTimer::Update(const Action& action) {
   const float now = Engine::Time::GetTime();
   if (!(_timer < now)) return;
+  _dueAt = _timer;
+  // An action that does not call the callback fires again at the next later time.
   _timer = now;
   if (action) action([this](float interval) { Callback(interval); });
 }
 
-// The owner sees the engine time only at its ticks, rounded to a float, so a firing due
-// at the very instant of a tick could miss it and wait for the next: a timer asking for
-// one second would then come a tick late every time and fall behind by a few percent.
-// Half a physics step early is still the tick that is due.
+// The next firing is counted from when this one was due, not from the tick that found
+// it due: the ticks' lateness never adds up, so a timer asking for one second fires once
+// per second of engine time whatever the owner's tick length.
 void FixedTimer::Callback(float interval) {
-  _timer += std::max(0.0f, interval - Engine::Time::GetFixedDeltaTime() / 2);
+  _dueAt += interval;
+  _timer = _dueAt;
 }
 
 }  // namespace Kivo::Utilities

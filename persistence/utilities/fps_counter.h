@@ -4,7 +4,7 @@
 // a translated caption: "FPS: 60". Until the first second has passed it shows 0.
 //
 //   {"name": "Fps", "transform": {"$type": "RectTransform"},
-//    "components": [{"$type": "Text"}, {"$type": "FpsCounter", "FpsKey": "Fps"}]}
+//    "components": [{"$type": "Text"}, {"$type": "FpsCounter", "_fpsKey": "Fps"}]}
 
 #include <string>
 
@@ -33,7 +33,7 @@ class FpsCounter final : public Services::MonoKivo {
   std::string _fpsKey = "Fps";
   std::string _fpsText;
 
-  ENGINE_NAMED_FIELDS((FpsKey, _fpsKey))
+  ENGINE_FIELDS(_fpsKey)
 };
 
 }  // namespace Kivo::Utilities

@@ -12,13 +12,14 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Two runs on the same data directory keep what the first wrote: the second goes on
-# counting the play time (a second counts as it begins).
+# counting the play time (a second counts as it begins: three seconds of frames end just
+# past 3, so the seconds that begin at 0, 1, 2 and 3 count).
 "$game" --headless --seconds 3 --data-dir "$work/data" --resources "$resources" > "$work/run1.log"
-"$game" prefs get ProgressData --data-dir "$work/data" | grep -q '^{"PlayTimeSec":3,' || fail "the first run's progress"
+"$game" prefs get ProgressData --data-dir "$work/data" | grep -q '^{"PlayTimeSec":4,' || fail "the first run's progress"
 "$game" --headless --seconds 3 --data-dir "$work/data" --resources "$resources" > "$work/run2.log"
-"$game" prefs get ProgressData --data-dir "$work/data" | grep -q '^{"PlayTimeSec":6,' ||
+"$game" prefs get ProgressData --data-dir "$work/data" | grep -q '^{"PlayTimeSec":8,' ||
   fail "the second run did not go on from the first run's progress"
-"$game" prefs list --data-dir "$work/data" | grep -q '^ProgressData	text	{"PlayTimeSec":6,' || fail "prefs list"
+"$game" prefs list --data-dir "$work/data" | grep -q '^ProgressData	text	{"PlayTimeSec":8,' || fail "prefs list"
 "$game" prefs delete ProgressData --data-dir "$work/data"
 if "$game" prefs get ProgressData --data-dir "$work/data" 2>/dev/null; then fail "prefs delete"; fi
 

@@ -19,19 +19,19 @@ void CurrencyService::Init() {
   _bomb = _saveLoad ? _saveLoad->GetProgressData().Bomb : 0;
 }
 
-// An amount that is not a number (from a damaged price or payout) would poison the balance
+// An amount that is not finite (from a damaged price or payout) would poison the balance
 // and, stored, make the saved progress unreadable: it is refused and changes nothing.
 void CurrencyService::AddBomb(double bomb) {
-  if (std::isnan(bomb)) {
-    Error("An amount of bombs that is not a number is not added", true);
+  if (!std::isfinite(bomb)) {
+    Error("An amount of bombs that is not a finite number is not added", true);
     return;
   }
   SetBomb(_bomb + bomb);
 }
 
 bool CurrencyService::SubBomb(double bomb) {
-  if (std::isnan(bomb)) {
-    Error("A price in bombs that is not a number is not paid", true);
+  if (!std::isfinite(bomb)) {
+    Error("A price in bombs that is not a finite number is not paid", true);
     return false;
   }
   if (_bomb < bomb) return false;

@@ -16,9 +16,10 @@ class ICurrencyService : public virtual Kivo::Services::IProjectService {
   virtual Engine::Event<double>& OnBombUpdate() = 0;
   virtual double Bomb() const = 0;
   // Adds `bomb` (which may be negative); the balance stays between 0 and the largest
-  // finite double.
+  // finite double. An amount that is not finite changes nothing (an error line says so).
   virtual void AddBomb(double bomb) = 0;
-  // Pays `bomb` when the balance covers it; false, with nothing changed, when it does not.
+  // Pays `bomb` when the balance covers it; false, with nothing changed, when it does not
+  // or when `bomb` is not finite.
   virtual bool SubBomb(double bomb) = 0;
   // Adds the skills' current bombs per kill.
   virtual void AddBombByKill() = 0;

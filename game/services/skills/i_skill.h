@@ -21,7 +21,8 @@ class ISkill {
   virtual std::int32_t Level() const = 0;
   virtual const std::shared_ptr<Engine::Sprite>& Icon() const = 0;
   virtual const std::shared_ptr<Engine::AudioClip>& Audio() const = 0;
-  // One level up, then the skill's callback (the recalculation, or the reset question).
+  // One level up, then the skill's callback (the recalculation, or the reset question);
+  // nothing at Progress::SkillData::MaxLevel.
   virtual void AddLevel() = 0;
   // The price of the next level: the catalogue price times 1.3 per level bought.
   virtual double GetPrice() const = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/data/constants.h"
+#include "game/progress/skill_data.h"
 
 namespace App::Scripts::Services::Skills {
 
@@ -14,7 +15,9 @@ SkillBase::SkillBase(const StaticData::SkillStaticData& staticData, std::int32_t
       _icon(staticData.Icon),
       _audio(staticData.Audio) {}
 
+// At the highest level the skill stays there, and nothing has changed to calculate.
 void SkillBase::AddLevel() {
+  if (_level >= Progress::SkillData::MaxLevel) return;
   ++_level;
   if (_calculate) _calculate();
 }

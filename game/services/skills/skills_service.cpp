@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "device/localization/localization_extensions.h"
 #include "engine/core/type_name.h"
 #include "game/data/localization_constants.h"
@@ -38,12 +40,30 @@ void SkillsService::Init() {
       for (const auto& [id, record] : _staticData->Skills()) AddSkill(record, 0);
     }
   } else {
-    for (const Progress::SkillData& saved : progress.Skills) {
+    for (const Progress::SkillData& saved : WithNewCatalogueSkills(progress.Skills)) {
       const auto record = StaticData::StaticDataExtensions::GetStaticData(saved.SkillId);
-      if (!record || !AddSkill(record, saved.Level)) _unbuiltSkills.push_back(saved);
+      if ((!record || !AddSkill(record, saved.Level)) && Mentions(progress.Skills, saved.SkillId)) {
+        _unbuiltSkills.push_back({_skills.size(), saved});
+      }
     }
   }
   Calculate();
+}
+
+// A skill added to the catalogue after the save was made (a content update) joins at
+// level 0, before the first saved skill of a higher id; the saved skills keep their order.
+std::vector<Progress::SkillData> SkillsService::WithNewCatalogueSkills(std::vector<Progress::SkillData> saved) const {
+  if (!_staticData) return saved;
+  for (const auto& [id, record] : _staticData->Skills()) {
+    if (Mentions(saved, id)) continue;
+    const auto higher = std::find_if(saved.begin(), saved.end(), [id = id](const auto& s) { return s.SkillId > id; });
+    saved.insert(higher, Progress::SkillData{id, 0});
+  }
+  return saved;
+}
+
+bool SkillsService::Mentions(const std::vector<Progress::SkillData>& skills, Data::SkillId id) {
+  return std::any_of(skills.begin(), skills.end(), [id](const auto& skill) { return skill.SkillId == id; });
 }
 
 bool SkillsService::AddSkill(const std::shared_ptr<const SkillStaticData>& staticData, std::int32_t level) {
@@ -118,14 +138,17 @@ void SkillsService::ResetGaveConfirm() {
 
 void SkillsService::Reset() {
   for (const auto& skill : _skills) skill->Reset();
-  for (Progress::SkillData& unbuilt : _unbuiltSkills) unbuilt.Level = 0;
+  for (UnbuiltSkill& unbuilt : _unbuiltSkills) unbuilt.Saved.Level = 0;
   Calculate();
 }
 
 void SkillsService::UpdateProgress(Progress::ProgressData& data) {
   data.Skills.clear();
-  for (const auto& skill : _skills) data.Skills.push_back({skill->SkillId(), skill->Level()});
-  data.Skills.insert(data.Skills.end(), _unbuiltSkills.begin(), _unbuiltSkills.end());
+  auto unbuilt = _unbuiltSkills.begin();
+  for (std::size_t i = 0; i <= _skills.size(); ++i) {
+    for (; unbuilt != _unbuiltSkills.end() && unbuilt->Before == i; ++unbuilt) data.Skills.push_back(unbuilt->Saved);
+    if (i < _skills.size()) data.Skills.push_back({_skills[i]->SkillId(), _skills[i]->Level()});
+  }
 }
 
 }  // namespace App::Scripts::Services::Skills

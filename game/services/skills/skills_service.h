@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,16 +17,17 @@
 
 namespace App::Scripts::Services::Skills {
 
-// Builds the skills in Init: from the saved levels, in their order, or on a first start
-// from the whole catalogue in id order at level 0. Writes the levels back at every save.
+// Builds the skills in Init: from the saved levels, in their order, with the catalogue's
+// skills that the save does not name at level 0; or on a first start from the whole
+// catalogue in id order at level 0. Writes the levels back at every save.
 //
 // Buying the reset skill asks whether to start again from zero; only a confirmation
 // resets. Either way the purchase stands.
 //
 // A saved skill that cannot be built (its id is not in the catalogue, or its record's
 // class is not the one its SkillType names) is reported and left out of the shop, but
-// its saved level is kept and written back, so a damaged or older catalogue loses no
-// progress.
+// its saved level is kept and written back in its place, so a damaged or older catalogue
+// loses no progress.
 class SkillsService final : public Kivo::Services::ServiceBase,
                             public ISkillsService,
                             public Kivo::Services::SaveLoad::ISavedProgress<Progress::ProgressData> {
@@ -51,6 +53,8 @@ class SkillsService final : public Kivo::Services::ServiceBase,
   template <class TSkill>
   bool AddSkillOf(const std::shared_ptr<const StaticData::SkillStaticData>& staticData, std::int32_t level,
                   Engine::Action<> callback);
+  std::vector<Progress::SkillData> WithNewCatalogueSkills(std::vector<Progress::SkillData> saved) const;
+  static bool Mentions(const std::vector<Progress::SkillData>& skills, Data::SkillId id);
   void Calculate();
   template <class TSkill>
   double SumOf() const;
@@ -63,8 +67,13 @@ class SkillsService final : public Kivo::Services::ServiceBase,
   std::shared_ptr<UI::IUIService> _ui;
   std::shared_ptr<Kivo::Services::StateMachine::IStateMachineService> _stateMachine;
   std::vector<std::shared_ptr<ISkill>> _skills;
-  // Saved levels of skills that could not be built, written back unchanged.
-  std::vector<Progress::SkillData> _unbuiltSkills;
+  // A saved level of a skill that could not be built, written back unchanged in its
+  // place: before the skill of `Before` in Skills (after the last when there is none).
+  struct UnbuiltSkill {
+    std::size_t Before;
+    Progress::SkillData Saved;
+  };
+  std::vector<UnbuiltSkill> _unbuiltSkills;
   double _bombPerSec = 0;
   double _bombPerZorbel = 0;
   double _bombRadius = 0;

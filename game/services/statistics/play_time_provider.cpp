@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace App::Scripts::Services::Statistics {
 
 PlayTimeProvider::PlayTimeProvider(bool debug, std::int64_t playTimeSec)
@@ -15,7 +18,8 @@ void PlayTimeProvider::FixedTick() {
 }
 
 void PlayTimeProvider::PlayTimeTick(const Kivo::Utilities::FixedTimer::IntervalCallback& callback) {
-  ++_playTimeSec;
+  // The count stays at its largest value rather than overflowing.
+  if (_playTimeSec < std::numeric_limits<std::int64_t>::max()) ++_playTimeSec;
   Debug(fmt::format("Update '{0}' {1}", "_playTimeSec", _playTimeSec), _debug);
   if (_playTimeSec % 60 == 0 && _analytics) _analytics->SendEvent(GetPlayTimeData());
   callback(1);

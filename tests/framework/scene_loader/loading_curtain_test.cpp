@@ -9,7 +9,7 @@
 namespace Kivo::Testing {
 namespace {
 
-// The project's curtain: a 0.05 fade step and half a second of minimum visibility.
+// The project's curtain, with a 0.05 fade step.
 class LoadingCurtainTest : public SceneLoaderFixture {
  protected:
   void SetUp() override {
@@ -43,28 +43,20 @@ TEST_F(LoadingCurtainTest, ShowMakesAHiddenCurtainFullyVisibleAtOnce) {
   EXPECT_EQ(Opacity(), 1.0f);
 }
 
-TEST_F(LoadingCurtainTest, HideAfterTheMinimumTimeHidesAtOnce) {
-  curtain->Show();
-  App().Advance(0.6);
-  curtain->Hide();
-  EXPECT_FALSE(Visible());
-  EXPECT_EQ(Opacity(), 0.0f);
+TEST_F(LoadingCurtainTest, HideHidesAtOnceHoweverBrieflyTheCurtainWasShown) {
+  const int framesShown[] = {0, 4, 36};
+  for (const int frames : framesShown) {
+    curtain->Show();
+    App().RunFrames(frames);
+    curtain->Hide();
+    EXPECT_FALSE(Visible()) << frames << " frames";
+    EXPECT_EQ(Opacity(), 0.0f) << frames << " frames";
+    App().Advance(1);
+    EXPECT_FALSE(Visible()) << frames << " frames";
+  }
 }
 
-TEST_F(LoadingCurtainTest, AHideSoonAfterShowWaitsUntilTheCurtainWasVisibleForItsMinimumTime) {
-  curtain->Show();
-  App().RunFrames(4);  // a load that finished in a few frames
-  curtain->Hide();
-  EXPECT_TRUE(Visible());
-  EXPECT_EQ(Opacity(), 1.0f);
-  App().Advance(0.2);
-  EXPECT_TRUE(Visible());
-  App().Advance(0.3);
-  EXPECT_FALSE(Visible());
-  EXPECT_EQ(Opacity(), 0.0f);
-}
-
-TEST_F(LoadingCurtainTest, ShowingAgainCancelsAPendingHide) {
+TEST_F(LoadingCurtainTest, AShowRightAfterAHideStaysShown) {
   curtain->Show();
   curtain->Hide();
   curtain->Show();

@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                     game.RemoveResource("Services/SkillStaticData/Skill3.json");
                     game.Store({.Skills = {{SkillId::Skill1, 1}, {SkillId::Skill3, 2}, {SkillId::Skill20, 0}}});
                   },
-                  "Not found static data by 'Skill3'", 2, true, true},
+                  // The shipped skills the save does not name join it.
+                  "Not found static data by 'Skill3'", 5, true, true},
         FaultCase{"RecordOfAnotherClassThanItsType",
                   [](GameFaultTest& game) {
                     game.WriteResource(

@@ -103,9 +103,10 @@ TEST_F(GameEndToEndTest, TenMinutesOfAutoplayKillAndBuyEveryUpgradeAndTheNextRun
   const GameRun second = Game("--headless --autoplay --seconds 30 --summary --seed 11 --data-dir " + Data("data"));
   ASSERT_EQ(second.ExitCode, 0);
   ASSERT_TRUE(second.LastLine.is_object());
-  // Play time stands still while an ad covers the game.
+  // Play time stands still while an ad covers the game; a second counts as it begins, so
+  // 30 seconds count at most the seconds that begin at 0, 1, ... 30.
   EXPECT_GT(second.LastLine["playTimeSec"].get<long>(), summary["playTimeSec"].get<long>());
-  EXPECT_LE(second.LastLine["playTimeSec"].get<long>(), summary["playTimeSec"].get<long>() + 30);
+  EXPECT_LE(second.LastLine["playTimeSec"].get<long>(), summary["playTimeSec"].get<long>() + 31);
   for (const auto& [skill, level] : Levels(second.LastLine["skills"])) EXPECT_GE(level, levels.at(skill)) << skill;
 }
 

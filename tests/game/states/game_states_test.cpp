@@ -66,7 +66,8 @@ ENGINE_COMPONENT(RecordingSpawnerBehaviour)
 class GameStatesTest : public GameServicesFixture {
  protected:
   GameStatesTest() {
-    for (const char* folder : {"Kivo", "Services", "Prefabs", "Sprites", "Sounds", "Translations"}) CopyProjectResources(folder);
+    for (const char* folder : {"Kivo", "Services", "Prefabs", "Sprites", "Sounds", "Translations"})
+      CopyProjectResources(folder);
     WriteResource("KivoSettings.json", R"({"Debug": false})");
     WriteResource(
         "Services/WindowStaticData/GameHUD.json",
@@ -167,7 +168,10 @@ TEST_F(GameStatesTest, AResetWipesBalanceAndLevelsKeepsPlayTimeStoresThatThenRel
   EXPECT_THAT(Progress().Saves, ElementsAre(SaveType::Manual));
   EXPECT_EQ(Progress().Stored.PlayTimeSec, 600);
   EXPECT_EQ(Progress().Stored.Bomb, 0);
-  EXPECT_THAT(Progress().Stored.Skills, ElementsAre(SkillData{SkillId::Skill1, 0}, SkillData{SkillId::Skill2, 0}));
+  // With the shipped skills that the stored progress did not name.
+  EXPECT_THAT(Progress().Stored.Skills, ElementsAre(SkillData{SkillId::Skill1, 0}, SkillData{SkillId::Skill2, 0},
+                                                    SkillData{SkillId::Skill3, 0}, SkillData{SkillId::Skill4, 0},
+                                                    SkillData{SkillId::Skill5, 0}, SkillData{SkillId::Skill20, 0}));
   EXPECT_THAT(g_spawnerCalls, testing::IsEmpty());
 
   App().Advance(2);

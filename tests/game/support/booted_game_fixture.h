@@ -89,7 +89,7 @@ class BootedGameFixture : public Kivo::Testing::FrameworkFixture {
     return !curtains.empty() && curtains.front()->GetGameObject().IsActiveSelf();
   }
 
-  // Long enough for a load behind the curtain, which stays at least half a second.
+  // Long enough for a load behind the curtain.
   static constexpr double kSceneLoadSeconds = 2;
 
  private:

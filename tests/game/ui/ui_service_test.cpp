@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/scene/component_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -18,11 +20,16 @@ using Scripts::Data::WindowId;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// The payload of a greeting window.
+struct GreetingData {
+  std::string Text;
+};
+
 // A window built from a payload, for the payload form of CreateWindow.
-class GreetingWindow final : public Scripts::UI::WindowBase, public Scripts::UI::IPayloadWindow<std::string> {
+class GreetingWindow final : public Scripts::UI::WindowBase, public Scripts::UI::IPayloadWindow<GreetingData> {
  public:
   std::string Greeting;
-  void Construct(std::string payload) override { Greeting = std::move(payload); }
+  void Construct(GreetingData payload) override { Greeting = std::move(payload.Text); }
 };
 ENGINE_COMPONENT(GreetingWindow)
 
@@ -155,16 +162,17 @@ TEST_F(UIServiceTest, ThePayloadFormConstructsPayloadWindowsAndWarnsForOthers) {
                 R"({"WindowId": "InDeveloping", "Template": "Prefabs/UI/Windows/Greeting"})");
   auto ui = StartUI(R"({"Debug": true, "UICamera": "Prefabs/UI/UICamera", "UICanvas": "Prefabs/UI/UICanvas"})");
 
-  auto* greeting = dynamic_cast<GreetingWindow*>(ui->CreateWindow(WindowId::InDeveloping, std::string("Hello")));
+  auto* greeting = dynamic_cast<GreetingWindow*>(ui->CreateWindow(WindowId::InDeveloping, GreetingData{"Hello"}));
   ASSERT_NE(greeting, nullptr);
   EXPECT_EQ(greeting->Greeting, "Hello");
+  // The lines name the payload's type, not its value.
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Info),
-              ElementsAre("Created window by 'InDeveloping' with payload 'Hello'"));
+              ElementsAre("Created window by 'InDeveloping' with payload 'GreetingData'"));
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Warning), IsEmpty());
 
   Captured().Clear();
   EXPECT_NE(ui->CreateWindow(WindowId::Menu, 3), nullptr) << "still returned and usable";
-  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Info), ElementsAre("Created window by 'Menu' with payload '3'"));
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Info), ElementsAre("Created window by 'Menu' with payload 'int'"));
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Warning),
               ElementsAre("Window 'Menu' is not of type 'IWindow<int>'"));
 }

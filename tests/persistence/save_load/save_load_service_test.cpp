@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -30,6 +31,7 @@ using Engine::Testing::SqliteFile;
 using Services::IService;
 using Services::SaveLoad::ISavedProgress;
 using Services::SaveLoad::ISaveLoadService;
+using Services::SaveLoad::OutOfRangeValue;
 using Services::SaveLoad::SaveLoadService;
 using Services::SaveLoad::SaveLoadSettings;
 using Services::SaveLoad::SaveType;
@@ -44,12 +46,21 @@ struct Item {
   ENGINE_FIELDS(Id, Level)
 };
 
-// Shaped like a game's progress: a time, a balance and a list.
+// Shaped like a game's progress: a time, a balance and a list. Neither time nor balance
+// goes below 0.
 struct Progress {
   std::int64_t PlayTimeSec = 0;
   double Bomb = 0.0;
   std::vector<Item> Skills;
   friend bool operator==(const Progress&, const Progress&) = default;
+  friend std::vector<OutOfRangeValue> BringIntoRange(Progress& progress) {
+    std::vector<OutOfRangeValue> changed;
+    if (progress.PlayTimeSec < 0) changed.push_back({"PlayTimeSec", std::to_string(progress.PlayTimeSec), "0"});
+    if (progress.Bomb < 0) changed.push_back({"Bomb", "below zero", "0"});
+    progress.PlayTimeSec = std::max<std::int64_t>(progress.PlayTimeSec, 0);
+    progress.Bomb = std::max(progress.Bomb, 0.0);
+    return changed;
+  }
   ENGINE_FIELDS(PlayTimeSec, Bomb, Skills)
 };
 
@@ -408,6 +419,28 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"Empty", [] { PlayerPrefs::SetString("ProgressData", ""); }, "parse error", ""},
         DamageCase{"AnotherKind", [] { PlayerPrefs::SetInt("ProgressData", 5); }, "parse error", ""}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+TEST_F(SaveLoadServiceTest, ARecordOutOfRangeGoesOnInRangeWithOneLineAndKeepsTheStoredText) {
+  const std::string stored = R"({"PlayTimeSec":-5,"Bomb":-2,"Skills":[{"Id":1,"Level":3}]})";
+  Boot();
+  RestartWithStore([&] { PlayerPrefs::SetString("ProgressData", stored); });
+  const Progress inRange{0, 0.0, {{1, 3}}};
+  EXPECT_EQ(SaveLoad()->GetProgressData(), inRange);
+  EXPECT_EQ(Wallet()->Started, inRange);
+  EXPECT_THAT(Captured().Lines(LogChannel::Error),
+              ElementsAre("Stored progress 'ProgressData' holds values out of range: 'PlayTimeSec' -5 taken as 0, "
+                          "'Bomb' below zero taken as 0. The game goes on from the values in range; the stored text "
+                          "is kept under 'ProgressData.damaged'"));
+  EXPECT_EQ(Committed("ProgressData.damaged"), stored);
+
+  Play(8, 2, {{1, 4}});
+  App().SetPaused(true);
+  Captured().Clear();
+  Restart();
+  EXPECT_EQ(SaveLoad()->GetProgressData(), (Progress{8, 2.0, {{1, 4}}}));
+  EXPECT_THAT(Captured().Lines(LogChannel::Error), IsEmpty());
+  EXPECT_EQ(Committed("ProgressData.damaged"), stored);
+}
 
 TEST_F(SaveLoadServiceTest, AKeptDamagedTextIsNeverReplacedByAnotherOne) {
   Boot();

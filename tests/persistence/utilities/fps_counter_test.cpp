@@ -68,7 +68,7 @@ TEST_F(FpsCounterTest, ShowsZeroUntilTheFirstSecondHasPassedThenTheFramesOfTheLa
 }
 
 TEST_F(FpsCounterTest, TheCaptionKeyIsSetOnTheTemplate) {
-  auto& label = Counter(R"(, "FpsKey": "Frames")");
+  auto& label = Counter(R"(, "_fpsKey": "Frames")");
   EXPECT_EQ(label.GetText(), "'Frames': 0");
 }
 

@@ -50,8 +50,6 @@ TEST_F(CurrencyServiceTest, AnAdditionStaysBetweenZeroAndTheLargestDoubleAndNoti
       {kMax * 0.75, kMax * 0.75, kMax},
       {kMax, 1, kMax},
       {kMax, kMax, kMax},
-      {5, std::numeric_limits<double>::infinity(), kMax},
-      {5, -std::numeric_limits<double>::infinity(), 0},
   };
   for (const auto& test : cases) {
     Restart();
@@ -86,15 +84,23 @@ TEST_F(CurrencyServiceTest, APaymentGoesThroughOnlyWhenTheBalanceCoversIt) {
   }
 }
 
-TEST_F(CurrencyServiceTest, AnAmountThatIsNotANumberIsRefusedAndChangesNothing) {
-  StartWith(5);
-  Currency().AddBomb(std::numeric_limits<double>::quiet_NaN());
-  EXPECT_FALSE(Currency().SubBomb(std::numeric_limits<double>::quiet_NaN()));
-  EXPECT_EQ(Currency().Bomb(), 5);
-  EXPECT_THAT(notified, IsEmpty());
-  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("An amount of bombs that is not a number is not added"),
-                                    HasSubstr("A price in bombs that is not a number is not paid")));
-  EXPECT_EQ(Saved().Bomb, 5);
+TEST_F(CurrencyServiceTest, AnAmountThatIsNotFiniteIsRefusedBothWaysAndChangesNothing) {
+  const double amounts[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()};
+  for (const double amount : amounts) {
+    Restart();
+    notified.clear();
+    StartWith(5);
+    Captured().Clear();
+    Currency().AddBomb(amount);
+    EXPECT_FALSE(Currency().SubBomb(amount)) << amount;
+    EXPECT_EQ(Currency().Bomb(), 5) << amount;
+    EXPECT_THAT(notified, IsEmpty()) << amount;
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("An amount of bombs that is not a finite number is not added"),
+                                      HasSubstr("A price in bombs that is not a finite number is not paid")))
+        << amount;
+    EXPECT_EQ(Saved().Bomb, 5) << amount;
+  }
 }
 
 TEST_F(CurrencyServiceTest, AKillPaysTheBombsPerKillOfThatMoment) {

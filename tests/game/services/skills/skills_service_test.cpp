@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/game/services/support/game_services_fixture.h"
@@ -63,13 +65,39 @@ TEST_F(SkillsServiceTest, AFirstStartTakesTheWholeCatalogueInIdOrderAtLevelZeroA
               ElementsAre(SkillData{SkillId::Skill1, 0}, SkillData{SkillId::Skill2, 0}, SkillData{SkillId::Skill3, 0}));
 }
 
-TEST_F(SkillsServiceTest, SavedLevelsLoadAndSaveInTheirOwnOrderWithoutCatalogueSkillsTheyDoNotName) {
-  WriteSkill("Skill1", kPerSec);
-  WriteSkill("Skill2", kPerZorbel);
-  WriteSkill("Skill5", kSpawn);
-  StartServices(SavedLevels({{SkillId::Skill2, 3}, {SkillId::Skill1, 1}}));
-  EXPECT_THAT(Levels(), ElementsAre(SkillData{SkillId::Skill2, 3}, SkillData{SkillId::Skill1, 1}));
-  EXPECT_THAT(Saved().Skills, ElementsAre(SkillData{SkillId::Skill2, 3}, SkillData{SkillId::Skill1, 1}));
+// A content update's new upgrade reaches the players who have a save.
+TEST_F(SkillsServiceTest, SavedLevelsKeepTheirOrderAndCatalogueSkillsTheSaveDoesNotNameJoinAtLevelZero) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> catalogue;
+    std::vector<SkillData> saved;
+    std::vector<SkillData> built;
+  } cases[] = {
+      {"the saved order stands",
+       {{"Skill1", kPerSec}, {"Skill2", kPerZorbel}},
+       {{SkillId::Skill2, 3}, {SkillId::Skill1, 1}},
+       {{SkillId::Skill2, 3}, {SkillId::Skill1, 1}}},
+      {"a new skill after the saved ones",
+       {{"Skill1", kPerSec}, {"Skill2", kPerZorbel}, {"Skill5", kSpawn}},
+       {{SkillId::Skill2, 3}, {SkillId::Skill1, 1}},
+       {{SkillId::Skill2, 3}, {SkillId::Skill1, 1}, {SkillId::Skill5, 0}}},
+      {"a new skill before the reset skill",
+       {{"Skill1", kPerSec}, {"Skill2", kPerZorbel}, {"Skill3", kRadius}, {"Skill20", kReset}},
+       {{SkillId::Skill1, 4}, {SkillId::Skill2, 2}, {SkillId::Skill20, 1}},
+       {{SkillId::Skill1, 4}, {SkillId::Skill2, 2}, {SkillId::Skill3, 0}, {SkillId::Skill20, 1}}},
+      {"new skills before the saved one",
+       {{"Skill1", kPerSec}, {"Skill2", kPerZorbel}, {"Skill3", kRadius}},
+       {{SkillId::Skill3, 1}},
+       {{SkillId::Skill1, 0}, {SkillId::Skill2, 0}, {SkillId::Skill3, 1}}},
+  };
+  for (const auto& test : cases) {
+    Restart();
+    std::filesystem::remove_all(ResourcesRoot() / "Services" / "SkillStaticData");
+    for (const auto& [id, fields] : test.catalogue) WriteSkill(id, fields);
+    StartServices(SavedLevels(test.saved));
+    EXPECT_EQ(Levels(), test.built) << test.name;
+    EXPECT_EQ(Saved().Skills, test.built) << test.name;
+  }
 }
 
 TEST_F(SkillsServiceTest, TheDerivedValuesAreTheBasesPlusTheSumsOfTheirSkills) {
@@ -176,6 +204,19 @@ TEST_F(SkillsServiceTest, ThePriceGrowsByThirtyPercentPerLevel) {
   }
 }
 
+TEST_F(SkillsServiceTest, ALevelStopsWhereThePriceStopsBeingFinite) {
+  WriteSkill("Skill1", With(kPerSec, R"("Price": 1, "BombPerSec": 1)"));
+  StartServices(SavedLevels({{SkillId::Skill1, SkillData::MaxLevel - 1}}));
+  ISkill& skill = Skill(SkillId::Skill1);
+  EXPECT_TRUE(std::isfinite(skill.GetPrice()));
+  skill.AddLevel();
+  EXPECT_EQ(skill.Level(), SkillData::MaxLevel);
+  EXPECT_FALSE(std::isfinite(skill.GetPrice())) << "no purchase goes beyond";
+  skill.AddLevel();
+  EXPECT_EQ(skill.Level(), SkillData::MaxLevel);
+  EXPECT_DOUBLE_EQ(Skills().BombPerSec(), 1 + SkillData::MaxLevel);
+}
+
 TEST_F(SkillsServiceTest, BuyingALevelTakesEffectAtOnce) {
   WriteSkill("Skill1", With(kPerSec, R"("BombPerSec": 0.5)"));
   WriteSkill("Skill4", kCooldown);
@@ -214,10 +255,11 @@ TEST_F(SkillsServiceTest, ASavedSkillThatCannotBeBuiltIsReportedLeftOutAndItsLev
                           HasSubstr("Skill 'Skill3' of type 'BombRadius' has a 'BombPerSecStaticData' record instead "
                                     "of 'BombRadiusStaticData' and is left out"),
                           HasSubstr("Unknown type 'None' in enum 'SkillType'")));
-  EXPECT_THAT(Saved().Skills, ElementsAre(SkillData{SkillId::Skill1, 2}, SkillData{SkillId::Skill7, 4},
+  // Each in its saved place.
+  EXPECT_THAT(Saved().Skills, ElementsAre(SkillData{SkillId::Skill7, 4}, SkillData{SkillId::Skill1, 2},
                                           SkillData{SkillId::Skill3, 5}, SkillData{SkillId::Skill4, 1}));
   Skills().Reset();
-  EXPECT_THAT(Saved().Skills, ElementsAre(SkillData{SkillId::Skill1, 0}, SkillData{SkillId::Skill7, 0},
+  EXPECT_THAT(Saved().Skills, ElementsAre(SkillData{SkillId::Skill7, 0}, SkillData{SkillId::Skill1, 0},
                                           SkillData{SkillId::Skill3, 0}, SkillData{SkillId::Skill4, 0}));
 }
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +99,13 @@ TEST_F(StatisticsServiceTest, CountingGoesOnFromTheSavedPlayTime) {
   Play(0.01);
   EXPECT_EQ(SavedPlayTime(), 120);
   EXPECT_THAT(provider->Received, ElementsAre(R"(PlayTimeData {"PlayTime":2})"));
+}
+
+TEST_F(StatisticsServiceTest, TheLargestPlayTimeStaysThereInsteadOfOverflowing) {
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+  Start(kLargest);
+  Play(2.5);
+  EXPECT_EQ(SavedPlayTime(), kLargest);
 }
 
 TEST_F(StatisticsServiceTest, ANewPlayerStepIsReportedOnlyTheFirstTimeOnThisDevice) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // A headless application on the virtual clock, with its own resources root and data
-// directory under a fresh temporary folder, and the console captured. Every static door
-// a test may replace (X::SetCurrent) is at its default when the test starts and again
-// when it ends.
+// directory under a fresh temporary folder, and the console captured. Frame costs are
+// measured on a clock of the fixture's that stands still unless the test moves it
+// (CostlyUpdate): no test reads the wall clock. Every static door a test may replace
+// (X::SetCurrent) is at its default when the test starts and again when it ends.
 //
 //   class BombTest : public EngineFixture {};
 //   TEST_F(BombTest, Explodes) {
@@ -21,6 +22,7 @@
 #include "engine/app/application.h"
 #include "engine/console/console.h"
 #include "engine/console/capture_sink.h"
+#include "engine/time/clock.h"
 
 namespace Engine::Testing {
 
@@ -42,9 +44,12 @@ class EngineFixture : public ::testing::Test {
   std::filesystem::path DataDirectory() const { return _root / "data"; }
   Application& App() { return *_application; }
   CaptureSink& Captured() { return *_console; }
+  // The clock the application measures frame costs on, unless the test passed another.
+  VirtualClock& FrameCostClock() { return *_frameCostClock; }
 
  private:
   std::filesystem::path _root;
+  std::shared_ptr<VirtualClock> _frameCostClock = std::make_shared<VirtualClock>();
   std::shared_ptr<CaptureSink> _console;
   std::unique_ptr<Application> _application;
 };

@@ -172,14 +172,13 @@ void Rigidbody2D::ApplyMass() {
 
 void Rigidbody2D::FollowTransform(float seconds) {
   const Transform& transform = GetTransform();
-  if (!transform.HasChanged()) {
+  const BodyPose current = BodyPose::Of(*_body);
+  const BodyPose target = transform.HasChanged() ? BodyPose::Of(transform) : current;
+  if (target.IsNear(current)) {
     // Standing parked: what comes near it must find it in Box2D.
-    if (_parked && _physics->HasDynamicBodyNear(*_body, BodyPose::Of(*_body))) Unpark();
+    if (_parked && _physics->HasDynamicBodyNear(*_body, current)) Unpark();
     return;
   }
-  const BodyPose target = BodyPose::Of(transform);
-  const BodyPose current = BodyPose::Of(*_body);
-  if (target.IsNear(current)) return;
   const b2Vec2 translation = target.Position - current.Position;
   const float turn = AngleDelta(current.Angle, target.Angle);
   if (_body->GetType() == b2_kinematicBody && CanDrive(translation, turn)) {

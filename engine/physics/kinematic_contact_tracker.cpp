@@ -46,12 +46,6 @@ std::size_t KinematicContactTracker::MovedAt(const b2Fixture* fixture) const {
 }
 
 bool KinematicContactTracker::CollectBounds(const b2World& world, const std::vector<b2Fixture*>& moved) {
-  // Each fixture under its first place in the list.
-  _moved.clear();
-  for (std::size_t i = 0; i < moved.size(); ++i) _moved.emplace_back(moved[i], i);
-  std::sort(_moved.begin(), _moved.end());
-  _moved.erase(std::unique(_moved.begin(), _moved.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-               _moved.end());
   _bounds.clear();
   bool anyHeard = false;
   for (const b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
@@ -60,10 +54,18 @@ bool KinematicContactTracker::CollectBounds(const b2World& world, const std::vec
       auto* own = const_cast<b2Fixture*>(fixture);
       const bool heard = IsHeard(*own);
       anyHeard = anyHeard || heard;
-      _bounds.push_back({{}, own, MovedAt(fixture), heard});
+      _bounds.push_back({{}, own, kStill, heard});
     }
   }
-  return anyHeard;
+  if (!anyHeard) return false;
+  // Each fixture under its first place in the list.
+  _moved.clear();
+  for (std::size_t i = 0; i < moved.size(); ++i) _moved.emplace_back(moved[i], i);
+  std::sort(_moved.begin(), _moved.end());
+  _moved.erase(std::unique(_moved.begin(), _moved.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+               _moved.end());
+  for (Bounds& bounds : _bounds) bounds.MovedAt = MovedAt(bounds.Fixture);
+  return true;
 }
 
 void KinematicContactTracker::Test(std::vector<std::size_t>& open, const Bounds& next) {

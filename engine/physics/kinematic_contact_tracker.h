@@ -47,7 +47,7 @@ class KinematicContactTracker {
   };
   static constexpr std::size_t kStill = ~std::size_t{0};
 
-  // Every non-dynamic fixture; false when none is heard.
+  // Every non-dynamic fixture, and where it moved when one is heard; false when none is.
   bool CollectBounds(const b2World& world, const std::vector<b2Fixture*>& moved);
   std::size_t MovedAt(const b2Fixture* fixture) const;
   // Every overlap now under way with a heard side, into _current.

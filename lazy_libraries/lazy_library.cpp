@@ -1,0 +1,30 @@
+#include "lazy_libraries/lazy_library.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace LazyLibraries {
+
+namespace {
+
+[[noreturn]] void Fail(const char* soname, const char* what) {
+  const char* reason = dlerror();
+  std::fprintf(stderr, "kivo-game: %s %s (%s)\n", soname, what, reason != nullptr ? reason : "no reason given");
+  std::abort();
+}
+
+}  // namespace
+
+Library::Library(const char* soname) : _soname(soname), _handle(dlopen(soname, RTLD_NOW | RTLD_LOCAL)) {
+  if (_handle == nullptr) Fail(_soname, "could not be loaded");
+}
+
+void* Library::Find(const char* symbol) const {
+  void* found = dlsym(_handle, symbol);
+  if (found == nullptr) Fail(_soname, symbol);
+  return found;
+}
+
+}  // namespace LazyLibraries

@@ -10,6 +10,9 @@ LazyLibraries::Library& LazyLibraries::Sdl2() {
 
 KIVO_LAZY_FUNCTION(Sdl2, SDL_Surface*, SDL_ConvertSurfaceFormat, (SDL_Surface* src, Uint32 pixel_format, Uint32 flags), (src, pixel_format, flags))
 KIVO_LAZY_FUNCTION(Sdl2, SDL_Surface*, SDL_CreateRGBSurfaceWithFormat, (Uint32 flags, int width, int height, int depth, Uint32 format), (flags, width, height, depth, format))
+KIVO_LAZY_FUNCTION(Sdl2, SDL_Thread*, SDL_CreateThread, (SDL_ThreadFunction fn, const char* name, void* data),
+                   (fn, name, data))
+KIVO_LAZY_FUNCTION(Sdl2, void, SDL_WaitThread, (SDL_Thread* thread, int* status), (thread, status))
 KIVO_LAZY_FUNCTION(Sdl2, SDL_Renderer*, SDL_CreateRenderer, (SDL_Window* window, int index, Uint32 flags), (window, index, flags))
 KIVO_LAZY_FUNCTION(Sdl2, SDL_Renderer*, SDL_CreateSoftwareRenderer, (SDL_Surface* surface), (surface))
 KIVO_LAZY_FUNCTION(Sdl2, SDL_Texture*, SDL_CreateTexture, (SDL_Renderer* renderer, Uint32 format, int access, int w, int h), (renderer, format, access, w, h))

@@ -1,5 +1,9 @@
 #include "engine/audio/audio_module.h"
 
+#include <SDL.h>
+
+#include <utility>
+
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/deferred_audio_backend.h"
 #include "engine/audio/sdl_audio_backend.h"
@@ -10,7 +14,24 @@ namespace Engine {
 
 namespace {
 
-std::shared_ptr<IAudioBackend> OpenDevice(std::string& error) { return SdlAudioBackend::Open(error); }
+// SDL frees the state it keeps for a thread (the text of its last error) only for the
+// threads it started: the device opens on one of those, which the caller waits for.
+std::shared_ptr<IAudioBackend> OpenDevice(std::string& error) {
+  struct Opening {
+    std::shared_ptr<IAudioBackend> Device;
+    std::string Error;
+  } opening;
+  const auto open = [](void* data) {
+    auto& state = *static_cast<Opening*>(data);
+    state.Device = SdlAudioBackend::Open(state.Error);
+    return 0;
+  };
+  SDL_Thread* thread = SDL_CreateThread(open, "kivo-audio", &opening);
+  if (thread == nullptr) return SdlAudioBackend::Open(error);
+  SDL_WaitThread(thread, nullptr);
+  error = std::move(opening.Error);
+  return std::move(opening.Device);
+}
 
 }  // namespace
 

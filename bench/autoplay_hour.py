@@ -5,8 +5,12 @@ bought, the longest wait between two purchases late in the run, how many simulat
 seconds passed per wall-clock second, and the peak resident memory of a five-minute run
 next to that of the whole run (the same figure means no growth after minute 5).
 
+With --trace-cost N it plays the run N times without and N times with --trace instead,
+one after the other in turns, and prints the speeds of both side by side: what writing the
+trace costs.
+
 Usage: bench/autoplay_hour.py [--build build-rel] [--seconds 3600] [--seed 1]
-                              [--resources DIR]
+                              [--resources DIR] [--trace-cost N]
 Build first: cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release
              -DKIVO_BUILD_TESTS=OFF && cmake --build build-rel --target kivo-game
 """
@@ -28,11 +32,14 @@ ALL_TYPES_BY = 300.0
 LATE_STRETCH = 600.0
 
 
-def play(game, seconds, seed, resources):
-    """Runs the game once; returns its output lines, wall seconds and peak RSS in MiB."""
+def play(game, seconds, seed, resources, traced=False):
+    """Runs the game once; returns its output lines, wall seconds, peak RSS in MiB and CPU
+    seconds."""
     with tempfile.TemporaryDirectory(prefix="kivo-autoplay-") as data:
         command = [str(game), "--headless", "--autoplay", "--summary", "--seconds", str(seconds),
                    "--seed", str(seed), "--data-dir", data]
+        if traced:
+            command += ["--trace", str(Path(data) / "trace.jsonl")]
         if resources:
             command += ["--resources", str(resources)]
         started = time.monotonic()
@@ -42,7 +49,7 @@ def play(game, seconds, seed, resources):
         wall = time.monotonic() - started
         if os.waitstatus_to_exitcode(status) != 0:
             sys.exit(f"kivo-game failed: {' '.join(command)}")
-    return output.splitlines(), wall, usage.ru_maxrss / 1024.0
+    return output.splitlines(), wall, usage.ru_maxrss / 1024.0, usage.ru_utime + usage.ru_stime
 
 
 def main():
@@ -51,12 +58,16 @@ def main():
     parser.add_argument("--seconds", type=float, default=3600.0)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--resources", help="another resources folder (to try other prices)")
+    parser.add_argument("--trace-cost", type=int, metavar="N", help="compare N runs without and N with --trace")
     args = parser.parse_args()
     game = Path(args.build) / "kivo-game"
     if not game.exists():
         sys.exit(f"no {game}: build it first (see --help)")
+    if args.trace_cost:
+        compare_trace(game, args)
+        return
 
-    lines, wall, peak = play(game, args.seconds, args.seed, args.resources)
+    lines, wall, peak, _ = play(game, args.seconds, args.seed, args.resources)
     summary = json.loads(lines[-1])
     purchases = [(float(m[4]), m[1], int(m[2]), float(m[3])) for m in map(PURCHASE.search, lines) if m]
     if not purchases:
@@ -86,12 +97,32 @@ def main():
     print(f"frame cost: average {summary['frameCostAvgUs']} us, worst {summary['frameCostWorstUs']} us, "
           f"{summary['frames']} frames")
     if args.seconds > ALL_TYPES_BY:
-        _, _, early_peak = play(game, ALL_TYPES_BY, args.seed, args.resources)
+        _, _, early_peak, _ = play(game, ALL_TYPES_BY, args.seed, args.resources)
         print(f"peak resident memory: {early_peak:.1f} MiB after {ALL_TYPES_BY:g} s, {peak:.1f} MiB after "
               f"{args.seconds:g} s")
     else:
         print(f"peak resident memory: {peak:.1f} MiB")
     print("summary: " + lines[-1])
+
+
+def compare_trace(game, args):
+    """Speeds, CPU time and mean frame costs of runs without and with the trace, played in
+    turns so that both meet the same load of the machine."""
+    speeds = {False: [], True: []}
+    cpus = {False: [], True: []}
+    for round_number in range(1, args.trace_cost + 1):
+        for traced in (False, True):
+            lines, wall, _, cpu = play(game, args.seconds, args.seed, args.resources, traced)
+            summary = json.loads(lines[-1])
+            speeds[traced].append(args.seconds / wall)
+            cpus[traced].append(cpu)
+            print(f"round {round_number} {'with' if traced else 'without'} trace: {args.seconds / wall:.0f}x "
+                  f"({wall:.1f} s wall, {cpu:.2f} s CPU), frame cost average {summary['frameCostAvgUs']} us")
+    for traced in (False, True):
+        speed, cpu = sorted(speeds[traced]), sorted(cpus[traced])
+        print(f"{'with' if traced else 'without'} trace: median {speed[len(speed) // 2]:.0f}x "
+              f"({speed[0]:.0f}x to {speed[-1]:.0f}x), median CPU {cpu[len(cpu) // 2]:.2f} s "
+              f"({cpu[0]:.2f} to {cpu[-1]:.2f} s)")
 
 
 if __name__ == "__main__":

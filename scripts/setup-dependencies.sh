@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev libglm-dev nlohmann-json3-dev libfmt-dev zlib1g-dev libsqlite3-dev
   libcurl4-openssl-dev ca-certificates libcli11-dev libfontconfig-dev fonts-dejavu-core libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth sqlite3
+  xvfb xauth sqlite3 python3
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "engine/os/data_files.h"
 #include "engine/prefs/prefs_database.h"
 #include "engine/prefs/private_directory.h"
+#include "engine/prefs/salvaged_rows.h"
 #include "engine/prefs/set_aside_store.h"
 
 namespace Engine {
@@ -40,7 +41,15 @@ const char* const kInMemory = "this run keeps its preferences in memory";
 
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
-// The damaged store goes aside and a new one starts in its place.
+std::string SalvageSummary(const Internal::SalvagedRows& salvaged) {
+  if (salvaged.Rows.empty() && salvaged.Lost == 0 && !salvaged.Whole) return "; none of its rows could be read";
+  return " with the rows that still read: " + std::to_string(salvaged.Rows.size()) + " kept, " +
+         std::to_string(salvaged.Lost) + " lost" +
+         (salvaged.Whole ? "" : " and those in the parts that no longer read");
+}
+
+// The damaged store goes aside, byte for byte, and a new one starts in its place with
+// every row of it that still reads.
 std::unique_ptr<PrefsStore> ReplaceDamaged(const std::filesystem::path& file, const std::string& damage) {
   const auto setAside = Internal::SetAsideStore(file);
   if (!setAside.Done) {
@@ -54,8 +63,11 @@ std::unique_ptr<PrefsStore> ReplaceDamaged(const std::filesystem::path& file, co
                       Quoted(setAside.Copy) + ", but no new store could be started: " + fresh.Error + "; " + kInMemory);
     return nullptr;
   }
+  const auto salvaged = Internal::SalvageRows(setAside.Copy);
+  for (const auto& [key, value] : salvaged.Rows) fresh.Store->Set(key, value);
+  fresh.Store->Save(true);
   Console::LogError("Preferences store " + Quoted(file) + " is damaged (" + damage + "); it was kept as " +
-                    Quoted(setAside.Copy) + " and a new store started");
+                    Quoted(setAside.Copy) + " and a new store started" + SalvageSummary(salvaged));
   return std::move(fresh.Store);
 }
 
@@ -76,9 +88,16 @@ std::unique_ptr<PrefsStore> OpenFile(const std::filesystem::path& file) {
     case PrefsOpenStatus::Unavailable:
       break;
   }
-  // Busy, locked or unwritable: the file may be fine, so leave it as it is.
-  Console::LogError("Preferences store: cannot open " + Quoted(file) + ": " + opening.Error + "; " + kInMemory);
-  return nullptr;
+  // Busy, unwritable or a full disk: the file may be fine, so it is left as it is, and
+  // the player's progress is read from it all the same.
+  auto reading = PrefsStore::OpenUntilWritable(file);
+  if (!reading.Store) {
+    Console::LogError("Preferences store: cannot open " + Quoted(file) + ": " + opening.Error + "; " + kInMemory);
+    return nullptr;
+  }
+  Console::LogError("Preferences store: cannot open " + Quoted(file) + " for writing: " + opening.Error +
+                    "; this run reads what it holds and tries to open it again at every save");
+  return std::move(reading.Store);
 }
 
 }  // namespace

@@ -32,8 +32,9 @@ class PlayerPrefs {
   // Opens (creating if needed, the folder for its owner alone) the store in `directory`;
   // a store already open is saved and closed first. A damaged store is set aside under
   // a name of its own and a new store started; a store of a newer version is left
-  // untouched. Returns false, with an error line, when no store file is in use: the store
-  // then lives in memory for this run.
+  // untouched. A store that cannot be opened for writing (a full disk) is read, and
+  // opened for writing at every save until that works. Returns false, with an error
+  // line, when no store file is in use: the store then lives in memory for this run.
   static bool Open(const std::filesystem::path& directory);
   // Saves what is pending, durably, and closes; the store then lives in memory.
   static void Close();

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/prefs/sqlite_cells.h"
+
 namespace Engine::Internal {
 
 namespace {
@@ -18,6 +20,11 @@ constexpr const char* kCreateTable =
     " value NOT NULL"
     ") WITHOUT ROWID";
 constexpr int kBusyTimeoutMilliseconds = 2000;
+// The store is a few pages and a save changes one or two. Copying the journal into the
+// store every 32 pages and cutting it back to 192 KB keeps it under 140 KB on a nearly
+// full disk (SQLite's defaults, 1000 pages and never cut, let it take 4 MB first). Each
+// copy waits for the disk three times, so it is not made at every save.
+constexpr const char* kSmallJournal = "PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 196608;";
 constexpr std::size_t kShownCheckLength = 200;
 
 // Runs of white space as one space, so that only the layout itself is compared.
@@ -32,12 +39,6 @@ std::string CollapseSpaces(std::string_view sql) {
     }
   }
   return collapsed;
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  const int size = sqlite3_column_bytes(statement, column);
-  return text != nullptr ? std::string(text, static_cast<std::size_t>(size)) : std::string();
 }
 
 // The integrity check reports a page it could not read as a problem of the file, with
@@ -57,28 +58,6 @@ std::string OneLine(std::string text, std::size_t length) {
     if (c == '\n') c = ' ';
   }
   return text.size() > length ? text.substr(0, length) + "..." : text;
-}
-
-StoredCell ReadCell(sqlite3_stmt* statement, int column) {
-  switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-      return std::int64_t{sqlite3_column_int64(statement, column)};
-    case SQLITE_FLOAT:
-      return sqlite3_column_double(statement, column);
-    case SQLITE_TEXT:
-      return ColumnText(statement, column);
-    case SQLITE_BLOB: {
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-      const int size = sqlite3_column_bytes(statement, column);
-      return StoredBlob{bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(size)) : std::string()};
-    }
-    default:
-      return std::monostate{};
-  }
-}
-
-void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 void BindValue(sqlite3_stmt* statement, int index, const PrefsValue& value) {
@@ -109,21 +88,20 @@ bool CreatePrivateFile(const std::filesystem::path& file, std::string& error) {
   return false;
 }
 
-// A URI that opens `file` as a database nobody changes: no journal, no locks, nothing
-// created beside it. Only for a store in a folder this process cannot write.
-std::string ImmutableUri(const std::filesystem::path& file) {
-  std::string uri = "file:";
-  for (const unsigned char c : file.string()) {
-    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7F) {
-      constexpr char kHex[] = "0123456789ABCDEF";
-      uri += '%';
-      uri += kHex[c >> 4];
-      uri += kHex[c & 0xF];
-    } else {
-      uri += static_cast<char>(c);
+// SQLite opens whatever the name names, and a FIFO or a device there would block it or
+// feed it anything: the store and its side files must be regular files where they exist.
+// The name of the first that is not, empty when all are.
+std::string FirstIrregularFile(const std::filesystem::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    auto path = file;
+    path += suffix;
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
+      return path.filename().string();
     }
   }
-  return uri + "?immutable=1";
+  return {};
 }
 
 }  // namespace
@@ -140,6 +118,10 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, PrefsAccess acce
     Fail(PrefsOpenStatus::Missing, "there is no store");
     return;
   }
+  if (const auto irregular = FirstIrregularFile(file); !irregular.empty()) {
+    Fail(PrefsOpenStatus::Unavailable, "'" + irregular + "' is not a regular file");
+    return;
+  }
   if (access == PrefsAccess::Create && !CreatePrivateFile(file, _error)) {
     Fail(PrefsOpenStatus::Unavailable, _error);
     return;
@@ -148,27 +130,42 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, PrefsAccess acce
   bool empty = false;
   if (!Connect(file.string(), flags)) return;
   if (!CheckVersionIntegrityAndLayout(empty)) {
-    // Reading a store needs its shared-memory file; in a folder nobody may write, and
-    // with no journal to read, the file alone is the whole store.
-    auto journal = file;
-    journal += "-wal";
-    const bool retry = access == PrefsAccess::Read &&
-                       ((_lastCode & 0xFF) == SQLITE_CANTOPEN || (_lastCode & 0xFF) == SQLITE_READONLY) &&
-                       !std::filesystem::exists(journal, error);
-    if (!retry || !Connect(ImmutableUri(file), flags | SQLITE_OPEN_URI) || !CheckVersionIntegrityAndLayout(empty)) {
+    // Reading a store needs its journal and shared-memory files; in a folder nobody may
+    // write, or on a full disk, they cannot be made. With no journal to read, the file
+    // alone is the whole store.
+    if (access != PrefsAccess::Read || !MayReadFileAlone(file) ||
+        !Connect(ImmutableUri(file), flags | SQLITE_OPEN_URI) || !CheckVersionIntegrityAndLayout(empty)) {
       return;
     }
   }
   if (access != PrefsAccess::Read && !PrepareForWriting(empty)) return;
+  // A file without tables yet (a first start that could not write) is an empty store.
+  _hasTable = !empty || access != PrefsAccess::Read;
   _status = PrefsOpenStatus::Opened;
 }
 
 PrefsDatabase::~PrefsDatabase() {
+  // The last connection to close copies the journal into the file; a damaged store is
+  // kept as it was found, journal and all.
+  if (_db != nullptr && _status == PrefsOpenStatus::Damaged) {
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
   for (Statement* statement :
        {&_begin, &_commit, &_rollback, &_set, &_get, &_delete, &_deleteAll, &_list, &_fullSync, &_normalSync}) {
     sqlite3_finalize(statement->Prepared);
   }
   sqlite3_close(_db);
+}
+
+bool PrefsDatabase::MayReadFileAlone(const std::filesystem::path& file) const {
+  const int primary = _lastCode & 0xFF;
+  // A busy store is being written by someone: its file alone may be half of it.
+  if (_status != PrefsOpenStatus::Unavailable || primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return false;
+  auto journal = file;
+  journal += "-wal";
+  std::error_code error;
+  const auto size = std::filesystem::file_size(journal, error);
+  return error || size == 0;
 }
 
 bool PrefsDatabase::Connect(const std::string& location, int flags) {
@@ -247,7 +244,7 @@ bool PrefsDatabase::CheckLayout(bool& empty) {
 
 bool PrefsDatabase::PrepareForWriting(bool empty) {
   // A file system without shared memory keeps the rollback journal; the store still works.
-  if (!Execute("PRAGMA journal_mode = WAL;") || !Execute("PRAGMA synchronous = NORMAL;")) {
+  if (!Execute("PRAGMA journal_mode = WAL;") || !Execute("PRAGMA synchronous = NORMAL;") || !Execute(kSmallJournal)) {
     return FailWithSqlite(sqlite3_extended_errcode(_db));
   }
   // Taking the write lock once tells a store that another process keeps busy.
@@ -284,9 +281,13 @@ bool PrefsDatabase::Run(Statement& statement) {
   return code == SQLITE_DONE || code == SQLITE_ROW;
 }
 
-void PrefsDatabase::RecordError() { _error = sqlite3_errmsg(_db); }
+void PrefsDatabase::RecordError() {
+  _error = sqlite3_errmsg(_db);
+  _lastCode = sqlite3_extended_errcode(_db);
+}
 
 PrefsDatabase::ReadStatus PrefsDatabase::Read(std::string_view key, Row& row) {
+  if (!_hasTable) return ReadStatus::Missing;
   sqlite3_stmt* statement = Use(_get);
   if (statement == nullptr) return ReadStatus::Failed;
   BindText(statement, 1, key);
@@ -305,6 +306,7 @@ PrefsDatabase::ReadStatus PrefsDatabase::Read(std::string_view key, Row& row) {
 }
 
 bool PrefsDatabase::ReadAll(std::vector<std::pair<std::string, Row>>& rows) {
+  if (!_hasTable) return true;
   sqlite3_stmt* statement = Use(_list);
   if (statement == nullptr) return false;
   int code = SQLITE_ROW;
@@ -316,8 +318,12 @@ bool PrefsDatabase::ReadAll(std::vector<std::pair<std::string, Row>>& rows) {
   return code == SQLITE_DONE;
 }
 
-bool PrefsDatabase::WriteChanges(const PendingWrites& pending) {
-  if (pending.DeletesAll() && !Run(_deleteAll)) return false;
+bool PrefsDatabase::WriteChanges(const PendingWrites& pending, std::size_t& removed) {
+  const auto countRemoved = [&] { removed += static_cast<std::size_t>(sqlite3_changes(_db)); };
+  if (pending.DeletesAll()) {
+    if (!Run(_deleteAll)) return false;
+    countRemoved();
+  }
   for (const auto& [key, change] : pending.Changes()) {
     Statement& statement = change ? _set : _delete;
     sqlite3_stmt* prepared = Use(statement);
@@ -328,20 +334,42 @@ bool PrefsDatabase::WriteChanges(const PendingWrites& pending) {
       BindValue(prepared, 3, *change);
     }
     if (!Run(statement)) return false;
+    if (!change) countRemoved();
   }
   return true;
 }
 
 bool PrefsDatabase::Commit(const PendingWrites& pending, bool durable) {
   if (durable && !Run(_fullSync)) return false;
-  const bool committed = Run(_begin) && WriteChanges(pending) && Run(_commit);
-  if (!committed && sqlite3_get_autocommit(_db) == 0) {
-    const std::string error = _error;
-    Run(_rollback);
-    _error = error;
+  std::size_t removed = 0;
+  bool committed = TryCommit(pending, removed);
+  // A full disk may have refused only the journal's growth: emptying the journal into
+  // the store gives its space back for one more try. Not for a busy store: the
+  // checkpoint would wait for the same lock.
+  const int primary = _lastCode & 0xFF;
+  if (!committed && primary != SQLITE_BUSY && primary != SQLITE_LOCKED && EmptyJournal()) {
+    committed = TryCommit(pending, removed);
   }
   if (durable) Run(_normalSync);
+  if (committed) _removedByLastCommit = removed;
   return committed;
+}
+
+bool PrefsDatabase::TryCommit(const PendingWrites& pending, std::size_t& removed) {
+  removed = 0;
+  const bool committed = Run(_begin) && WriteChanges(pending, removed) && Run(_commit);
+  if (!committed && sqlite3_get_autocommit(_db) == 0) {
+    const std::string error = _error;
+    const int code = _lastCode;
+    Run(_rollback);
+    _error = error;
+    _lastCode = code;
+  }
+  return committed;
+}
+
+bool PrefsDatabase::EmptyJournal() {
+  return sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool PrefsDatabase::Checkpoint() {

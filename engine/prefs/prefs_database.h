@@ -12,7 +12,7 @@
 // Opening checks the format version, the integrity of the file (a quick check) and the
 // table layout before anything is written. Commits run with synchronous=NORMAL, which
 // survives a crash of the process; a durable commit or a checkpoint also survives a power
-// loss.
+// loss. The journal is kept small, so that a nearly full disk goes on taking saves.
 
 #include <sqlite3.h>
 
@@ -59,6 +59,8 @@ class PrefsDatabase {
   // Writes `pending` in one transaction, synced to disk before it returns when `durable`.
   // On failure the transaction is rolled back and Error() says why.
   bool Commit(const PendingWrites& pending, bool durable);
+  // How many stored keys the last successful commit deleted.
+  std::size_t RemovedByLastCommit() const { return _removedByLastCommit; }
   // Makes every commit so far durable on disk.
   bool Checkpoint();
   // The longest text a value may have.
@@ -72,6 +74,8 @@ class PrefsDatabase {
   };
 
   bool Connect(const std::string& location, int flags);
+  // After a failed open for reading: whether the store file alone holds all of the store.
+  bool MayReadFileAlone(const std::filesystem::path& file) const;
   bool Fail(PrefsOpenStatus status, std::string error);
   bool FailWithSqlite(int code);
   // Column 0 of every row `sql` gives; SQLITE_OK or the error code.
@@ -85,7 +89,11 @@ class PrefsDatabase {
   bool Execute(const char* sql);
   bool Run(Statement& statement);
   sqlite3_stmt* Use(Statement& statement);
-  bool WriteChanges(const PendingWrites& pending);
+  bool WriteChanges(const PendingWrites& pending, std::size_t& removed);
+  // One transaction of `pending`, rolled back when it fails.
+  bool TryCommit(const PendingWrites& pending, std::size_t& removed);
+  // Copies the journal into the store and cuts it to nothing, giving its space back.
+  bool EmptyJournal();
   void RecordError();
 
   sqlite3* _db = nullptr;
@@ -93,6 +101,8 @@ class PrefsDatabase {
   std::string _error;
   int _foundVersion = 0;
   int _lastCode = 0;
+  std::size_t _removedByLastCommit = 0;
+  bool _hasTable = true;
 
   Statement _begin{"BEGIN IMMEDIATE;"};
   Statement _commit{"COMMIT;"};

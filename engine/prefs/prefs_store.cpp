@@ -30,15 +30,22 @@ PrefsStore::Opening PrefsStore::Open(const std::filesystem::path& file, PrefsAcc
   return opening;
 }
 
+PrefsStore::Opening PrefsStore::OpenUntilWritable(const std::filesystem::path& file) {
+  auto opening = Open(file, PrefsAccess::Read);
+  if (opening.Status == PrefsOpenStatus::Missing) {
+    opening.Store.reset(new PrefsStore());
+    opening.Status = PrefsOpenStatus::Opened;
+  }
+  if (opening.Store) opening.Store->_fileToWrite = file;
+  return opening;
+}
+
 PrefsStore::~PrefsStore() {
   if (_pending.IsEmpty()) {
     MakeDurable();
     return;
   }
-  if (!_database->Commit(_pending, true)) {
-    LogStoreError("saving failed: " + _database->Error() + "; the unsaved changes (" + std::to_string(_pending.Size()) +
-                  ") are lost as the store closes");
-  }
+  CommitPending(true, true);
 }
 
 void PrefsStore::Set(std::string_view key, PrefsValue value) {
@@ -117,15 +124,44 @@ void PrefsStore::Forget(std::string_view key) {
 
 bool PrefsStore::Save(bool durable) {
   if (_pending.IsEmpty()) return !durable || MakeDurable();
+  return CommitPending(durable, false);
+}
+
+bool PrefsStore::CommitPending(bool durable, bool closing) {
+  if (std::string error; !_fileToWrite.empty() && !OpenForWriting(error)) {
+    ReportUnsaved("'" + _fileToWrite.string() + "' cannot be opened for writing: " + error, closing);
+    return false;
+  }
   if (!_database->Commit(_pending, durable)) {
-    LogStoreError("saving failed: " + _database->Error() + "; the unsaved changes (" + std::to_string(_pending.Size()) +
-                  ") are kept and saved again at the next save; the game goes on");
+    ReportUnsaved(_database->Error(), closing);
     return false;
   }
   _pending.Clear();
   _undurable = !durable;
   return true;
 }
+
+bool PrefsStore::OpenForWriting(std::string& error) {
+  // The pending changes were made over what was read, and apply to the file as it
+  // stands: the one game of a data directory is the only one that writes its store.
+  auto database = std::make_unique<PrefsDatabase>(_fileToWrite, PrefsAccess::Create);
+  if (database->Status() != PrefsOpenStatus::Opened) {
+    error = database->Error();
+    return false;
+  }
+  Console::Log("Preferences store: '" + _fileToWrite.string() + "' can be written now; saving goes on normally");
+  _database = std::move(database);
+  _fileToWrite.clear();
+  return true;
+}
+
+void PrefsStore::ReportUnsaved(const std::string& why, bool closing) const {
+  LogStoreError(
+      "saving failed: " + why + "; the unsaved changes (" + std::to_string(_pending.Size()) + ") " +
+      (closing ? "are lost as the store closes" : "are kept and saved again at the next save; the game goes on"));
+}
+
+std::size_t PrefsStore::RemovedByLastSave() const { return _database->RemovedByLastCommit(); }
 
 bool PrefsStore::MakeDurable() {
   if (!_undurable) return true;

@@ -51,6 +51,12 @@ class PrefsStore {
   // An empty store in memory alone.
   PrefsStore();
   static Opening Open(const std::filesystem::path& file, PrefsAccess access);
+  // For a `file` that cannot be opened for writing now (a full disk, a read-only
+  // folder): a store that reads what the file holds (nothing when there is no file) and
+  // tries to open it for writing at every Save that has changes, keeping them pending
+  // until one can; from then on it saves normally. No store when the file is there but
+  // cannot be read either.
+  static Opening OpenUntilWritable(const std::filesystem::path& file);
   // Saves what is pending, durably; a failure is an error line.
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
@@ -70,17 +76,26 @@ class PrefsStore {
   // when `durable` (then the saves before it are durable too). False when it failed: the
   // changes stay pending, with an error line.
   bool Save(bool durable = false);
+  // How many stored keys the last Save that wrote something deleted.
+  std::size_t RemovedByLastSave() const;
   Listing List();
   std::size_t PendingCount() const { return _pending.Size(); }
 
  private:
   explicit PrefsStore(std::unique_ptr<Internal::PrefsDatabase> database);
+  // Commits the pending changes, opening the file for writing first while it waits for
+  // that; a failure is an error line saying what becomes of the changes.
+  bool CommitPending(bool durable, bool closing);
+  bool OpenForWriting(std::string& error);
+  void ReportUnsaved(const std::string& why, bool closing) const;
   bool MakeDurable();
   // One error line per unreadable value, until the key is written or deleted.
   void ReportUnreadable(std::string_view key, const std::string& problem);
   void Forget(std::string_view key);
 
   std::unique_ptr<Internal::PrefsDatabase> _database;
+  // The file to open for writing at the next save; empty once _database writes it.
+  std::filesystem::path _fileToWrite;
   Internal::PendingWrites _pending;
   // Commits since the last durable point that a power loss could still undo.
   bool _undurable = false;

@@ -25,6 +25,8 @@ struct LaunchOptions {
   bool Autoplay = false;
   // One JSON line of the run's figures at exit, last on standard output.
   bool Summary = false;
+  // The run second by second and purchase by purchase, as JSON lines in this file.
+  std::filesystem::path Trace;
 };
 
 // Whether there is a display to open a window on.

@@ -136,10 +136,50 @@ bool Look(PrefsStore& store, const std::filesystem::path& file, const std::strin
   return false;
 }
 
+constexpr int kUsageError = 2;
+
+// How many arguments each action takes: a KEY for get and delete, nothing otherwise.
+std::size_t ArgumentCount(const std::string& action) { return action == "get" || action == "delete" ? 1 : 0; }
+
+// The words after the action, quoted and escaped, for an error line.
+std::string Listed(const std::vector<std::string>& words) {
+  std::string listed;
+  for (const auto& word : words) listed += (listed.empty() ? "'" : ", '") + Escaped(word) + "'";
+  return listed;
+}
+
+// An error line when `arguments` are not what `action` takes.
+bool ArgumentsFit(const std::string& action, const std::vector<std::string>& arguments) {
+  if (action != "list" && action != "get" && action != "delete" && action != "clear") {
+    Engine::Console::LogError("prefs: unknown action '" + Escaped(action) +
+                              "'; it is list, get KEY, delete KEY or clear");
+    return false;
+  }
+  const std::size_t expected = ArgumentCount(action);
+  if (arguments.size() == expected && (expected == 0 || !arguments[0].empty())) return true;
+  if (expected == 0) {
+    Engine::Console::LogError("prefs " + action + " takes no arguments, but was given " + Listed(arguments));
+  } else if (arguments.size() <= 1) {
+    Engine::Console::LogError("prefs " + action + " needs a KEY");
+  } else {
+    Engine::Console::LogError("prefs " + action + " takes one KEY, but was given " + Listed(arguments));
+  }
+  return false;
+}
+
+int Clear(PrefsStore& store, std::ostream& out) {
+  store.DeleteAll();
+  if (!store.Save(true)) return 1;
+  const std::size_t removed = store.RemovedByLastSave();
+  out << "Removed " << removed << (removed == 1 ? " key" : " keys") << '\n';
+  return 0;
+}
+
 }  // namespace
 
-int RunPrefsCommand(const std::filesystem::path& dataDirectory, const std::string& action, const std::string& key,
-                    std::ostream& out) {
+int RunPrefsCommand(const std::filesystem::path& dataDirectory, const std::string& action,
+                    const std::vector<std::string>& arguments, std::ostream& out) {
+  if (!ArgumentsFit(action, arguments)) return kUsageError;
   const auto file = dataDirectory / Engine::PlayerPrefs::kFileName;
   const bool edits = action == "delete" || action == "clear";
   std::optional<Engine::DataDirectoryLock> lock;
@@ -158,10 +198,8 @@ int RunPrefsCommand(const std::filesystem::path& dataDirectory, const std::strin
   }
   PrefsStore& store = *opening.Store;
   if (action == "list") return List(store, out);
-  if (action == "clear") {
-    store.DeleteAll();
-    return store.Save(true) ? 0 : 1;
-  }
+  if (action == "clear") return Clear(store, out);
+  const std::string& key = arguments[0];
   Engine::PrefsValue value;
   // A damaged value can be deleted, which is how a player gets rid of it.
   if (!Look(store, file, key, value, action == "delete")) return 1;

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace Engine::Testing {
 
@@ -16,6 +17,7 @@ using FileKind = FaultyVfs::FileKind;
 struct FaultyFile {
   sqlite3_file Base;
   FileKind Kind;
+  const char* Name;  // SQLite keeps it for as long as the file is open; null for a temporary one
 
   sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
@@ -41,17 +43,26 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
   return Real(file)->pMethods->xRead(Real(file), buffer, amount, offset);
 }
 
+// Whether the file may grow to `size` bytes (when that is larger than it is).
+bool MayGrowTo(sqlite3_file* file, sqlite3_int64 size) {
+  sqlite3_int64 current = 0;
+  if (Real(file)->pMethods->xFileSize(Real(file), &current) != SQLITE_OK || size <= current) return true;
+  return FaultyVfs::Instance().MayGrow(Faulty(file)->Name, size - current);
+}
+
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
   if (FaultyVfs::Instance().IsKillPoint()) {
     Real(file)->pMethods->xWrite(Real(file), buffer, amount / 2, offset);
     Die();
   }
   if (const int code = Admit(file, Operation::Write); code != SQLITE_OK) return code;
+  if (!MayGrowTo(file, offset + amount)) return SQLITE_FULL;
   return Real(file)->pMethods->xWrite(Real(file), buffer, amount, offset);
 }
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
   if (const int code = Admit(file, Operation::Write); code != SQLITE_OK) return code;
+  if (!MayGrowTo(file, size)) return SQLITE_FULL;
   return Real(file)->pMethods->xTruncate(Real(file), size);
 }
 
@@ -73,6 +84,14 @@ int FileControl(sqlite3_file* file, int operation, void* argument) {
 int SectorSize(sqlite3_file* file) { return Real(file)->pMethods->xSectorSize(Real(file)); }
 int DeviceCharacteristics(sqlite3_file* file) { return Real(file)->pMethods->xDeviceCharacteristics(Real(file)); }
 int ShmMap(sqlite3_file* file, int page, int pageSize, int extend, void volatile** memory) {
+  if (extend != 0 && Faulty(file)->Name != nullptr) {
+    // The real VFS grows the -shm file by writes of its own, past this one.
+    const std::string shm = std::string(Faulty(file)->Name) + "-shm";
+    std::error_code error;
+    const auto size = std::filesystem::file_size(shm, error);
+    const std::int64_t needed = std::int64_t{page + 1} * pageSize - (error ? 0 : static_cast<std::int64_t>(size));
+    if (needed > 0 && !FaultyVfs::Instance().MayGrow(shm.c_str(), needed)) return SQLITE_IOERR_SHMSIZE;
+  }
   return Real(file)->pMethods->xShmMap(Real(file), page, pageSize, extend, memory);
 }
 int ShmLock(sqlite3_file* file, int offset, int count, int flags) {
@@ -113,6 +132,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   auto* faulty = Faulty(file);
   faulty->Base.pMethods = nullptr;
   faulty->Kind = KindOf(flags);
+  faulty->Name = name;
   const int code = s_real->xOpen(s_real, name, faulty->Real(), flags, outFlags);
   // A real file that opened must be closed through us, even when the open failed late.
   if (faulty->Real()->pMethods != nullptr) faulty->Base.pMethods = &kFileMethods;
@@ -188,6 +208,36 @@ void FaultyVfs::Heal() {
   _untilKill = -1;
   _counts = {};
   _failures = 0;
+  _limitedDirectory.clear();
+}
+
+namespace {
+
+std::int64_t UsedBytes(const std::filesystem::path& directory) {
+  std::int64_t used = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+    std::error_code sizeError;
+    if (entry.is_regular_file(sizeError)) used += static_cast<std::int64_t>(entry.file_size(sizeError));
+  }
+  return used;
+}
+
+}  // namespace
+
+void FaultyVfs::LimitFreeSpace(const std::filesystem::path& directory, std::int64_t bytes) {
+  _limitedDirectory = std::filesystem::absolute(directory).lexically_normal();
+  _capacity = UsedBytes(_limitedDirectory) + bytes;
+}
+
+bool FaultyVfs::MayGrow(const char* file, std::int64_t growth) {
+  if (_limitedDirectory.empty() || file == nullptr ||
+      std::filesystem::path(file).lexically_normal().parent_path() != _limitedDirectory) {
+    return true;
+  }
+  if (UsedBytes(_limitedDirectory) + growth <= _capacity) return true;
+  ++_failures;
+  return false;
 }
 
 int FaultyVfs::Count(Operation operation, FileKind kind) const {

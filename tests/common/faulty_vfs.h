@@ -4,7 +4,8 @@
 // I/O errors: from a chosen point on, every read, write (truncations included) or sync
 // fails with the chosen code, as a full disk or a dying drive would, until Heal. It can
 // also end the process at a chosen write or sync, as a kill or a crash would, with that
-// write torn. It counts the operations that reached the files, by kind of file.
+// write torn, and play a nearly full disk under one folder. It counts the operations that
+// reached the files, by kind of file.
 //
 // SQLite's waits (a busy store) pass on the tests' virtual clock: they return at once as
 // if the time had gone by, so a test of a store that stays busy never sleeps.
@@ -20,6 +21,8 @@
 //   vfs.Heal();
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
 
 namespace Engine::Testing {
 
@@ -38,7 +41,12 @@ class FaultyVfs {
   // Lets `succeeding` more writes and syncs through, then kills the process with SIGKILL
   // at the next one; a write is torn first, only the front half of it reaching the file.
   void KillAt(int succeeding);
-  // No fault armed any more; the counts start again from zero.
+  // From now on the files in `directory` (not its subfolders) may grow by `bytes` more in
+  // all, as on a disk with that much free: a write past it fails with SQLITE_FULL and a
+  // growth of the shared memory with SQLITE_IOERR_SHMSIZE, as SQLite reports a full disk.
+  // Space given back (a file truncated or deleted) can be used again.
+  void LimitFreeSpace(const std::filesystem::path& directory, std::int64_t bytes);
+  // No fault armed any more, no space limit; the counts start again from zero.
   void Heal();
   // Operations of this kind that reached files of this kind since the last Heal, failed
   // ones included.
@@ -50,6 +58,9 @@ class FaultyVfs {
   int Admit(Operation operation, FileKind kind);
   // Called by the VFS before each write or sync: true when this one is the kill.
   bool IsKillPoint();
+  // Called by the VFS before a file named `file` grows by `growth` bytes: false when
+  // the space limit refuses it.
+  bool MayGrow(const char* file, std::int64_t growth);
 
  private:
   FaultyVfs() = default;
@@ -66,6 +77,8 @@ class FaultyVfs {
   int _untilKill = -1;
   std::array<std::array<int, kKinds>, kOperations> _counts{};
   int _failures = 0;
+  std::filesystem::path _limitedDirectory;
+  std::int64_t _capacity = 0;
 };
 
 }  // namespace Engine::Testing

@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <random>
 #include <string>
@@ -149,11 +150,20 @@ TEST_F(PlayerPrefsTest, HasKeyDeleteKeyAndDeleteAllAlsoPersist) {
   EXPECT_TRUE(Captured().Lines(LogChannel::Error).empty());
 }
 
+// The rows a fixture wrote with a valid kind and value: key and value as text.
+using Rows = std::map<std::string, std::string>;
+
 struct DamageCase {
   std::string Name;
-  // Lays out the damaged store file.
-  std::function<void(const std::filesystem::path&)> Make;
+  // Lays out the damaged store file; returns the rows it wrote that were valid.
+  std::function<Rows(const std::filesystem::path&)> Make;
   std::string Reason;
+  // How much of the store still reads.
+  enum class Reads { Nothing, Partly, Whole } Salvage;
+  // Rows that read, but not as a kind and value of it.
+  std::size_t BadRows;
+  // Whether the progress row can be read from the damaged file.
+  bool ProgressReadable;
   friend void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.Name; }
 };
 
@@ -164,30 +174,164 @@ std::string Garbage(std::size_t size) {
   return bytes;
 }
 
-std::function<void(const std::filesystem::path&)> Bytes(std::string bytes) {
-  return [bytes](const std::filesystem::path& file) { std::ofstream(file, std::ios::binary) << bytes; };
-}
-
-std::function<void(const std::filesystem::path&)> Laid(std::string sql) {
-  return [sql](const std::filesystem::path& file) {
-    SqliteFile raw(file);
-    ASSERT_TRUE(raw.Execute(sql)) << raw.Error();
+std::function<Rows(const std::filesystem::path&)> Bytes(std::string bytes) {
+  return [bytes](const std::filesystem::path& file) {
+    std::ofstream(file, std::ios::binary) << bytes;
+    return Rows{};
   };
 }
 
-// A store of many keys whose third page is overwritten: the first page still reads.
-void WithABrokenPage(const std::filesystem::path& file) {
-  {
+const std::string kProgress = R"({"PlayTimeSec":27724,"Bomb":1250.5,"Skills":[{"SkillId":1,"Level":3}]})";
+
+// Lays out a store with `sql` (no valid rows yet) and then the progress row.
+std::function<Rows(const std::filesystem::path&)> Laid(std::string sql) {
+  return [sql](const std::filesystem::path& file) {
     SqliteFile raw(file);
-    std::string sql = std::string(kPrefsTableSql) + "BEGIN;";
-    for (int i = 0; i < 300; ++i) {
-      sql += "INSERT INTO prefs VALUES ('Key" + std::to_string(i) + "', 'text', '" + std::string(100, 'v') + "');";
-    }
-    ASSERT_TRUE(raw.Execute(sql + "COMMIT;")) << raw.Error();
+    EXPECT_TRUE(
+        raw.Execute(sql + "INSERT INTO prefs (key, kind, value) VALUES ('ProgressData', 'text', '" + kProgress + "');"))
+        << raw.Error();
+    return Rows{{"ProgressData", kProgress}};
+  };
+}
+
+std::function<Rows(const std::filesystem::path&)> LaidWithoutRows(std::string sql) {
+  return [sql](const std::filesystem::path& file) {
+    SqliteFile raw(file);
+    EXPECT_TRUE(raw.Execute(sql)) << raw.Error();
+    return Rows{};
+  };
+}
+
+// A store of many keys, of twelve pages: the progress row sorts last, on the last leaf.
+Rows ManyKeys(const std::filesystem::path& file) {
+  Rows rows{{"ProgressData", kProgress}};
+  SqliteFile raw(file);
+  std::string sql = std::string(kPrefsTableSql) + "BEGIN;";
+  for (int i = 0; i < 300; ++i) {
+    const std::string key = "Key" + std::to_string(i);
+    rows[key] = std::string(100, static_cast<char>('a' + i % 26));
+    sql += "INSERT INTO prefs VALUES ('" + key + "', 'text', '" + rows[key] + "');";
   }
+  sql += "INSERT INTO prefs VALUES ('ProgressData', 'text', '" + kProgress + "');";
+  EXPECT_TRUE(raw.Execute(sql + "COMMIT;")) << raw.Error();
+  return rows;
+}
+
+constexpr std::size_t kPageSize = 4096;
+
+// The page that holds the greatest key: the last leaf of the prefs tree.
+int LastLeaf(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* statement = nullptr;
+  int page = 0;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  if (sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = 'prefs' ORDER BY path DESC LIMIT 1;", -1,
+                         &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    page = sqlite3_column_int(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return page;
+}
+
+void Overwrite(const std::filesystem::path& file, std::size_t offset, const std::string& bytes) {
   std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-  out.seekp(2 * 4096 + 16);
-  out << Garbage(1000);
+  out.seekp(static_cast<std::streamoff>(offset));
+  out << bytes;
+}
+
+// `pages` (0: the last leaf) of a store of many keys with random bytes over most of them.
+std::function<Rows(const std::filesystem::path&)> RandomBytesIn(std::vector<int> pages) {
+  return [pages](const std::filesystem::path& file) {
+    const Rows rows = ManyKeys(file);
+    for (const int page : pages) {
+      const int damaged = page != 0 ? page : LastLeaf(file);
+      EXPECT_GT(damaged, 1);
+      Overwrite(file, static_cast<std::size_t>(damaged - 1) * kPageSize + 16, Garbage(1000));
+    }
+    return rows;
+  };
+}
+
+// `page` (0: the last leaf) of a store of many keys torn: a write of it stopped halfway, its
+// second half still as the disk had it before (here: never written).
+std::function<Rows(const std::filesystem::path&)> TornPage(int page) {
+  return [page](const std::filesystem::path& file) {
+    const Rows rows = ManyKeys(file);
+    const int damaged = page != 0 ? page : LastLeaf(file);
+    EXPECT_GT(damaged, 1);
+    Overwrite(file, static_cast<std::size_t>(damaged - 1) * kPageSize + kPageSize / 2,
+              std::string(kPageSize / 2, '\0'));
+    return rows;
+  };
+}
+
+// Rows whose kinds are outside the table's check, beside good ones.
+Rows BadKinds(const std::filesystem::path& file) {
+  SqliteFile raw(file);
+  EXPECT_TRUE(raw.Execute(std::string(kPrefsTableSql) +
+                          "PRAGMA ignore_check_constraints = 1;"
+                          "INSERT INTO prefs VALUES ('Bad1', 'bool', 1), ('Bad2', '', ''), ('Bad3', 'INT', 5),"
+                          "('Language', 'text', 'English'), ('ProgressData', 'text', '" +
+                          kProgress + "');"))
+      << raw.Error();
+  return {{"Language", "English"}, {"ProgressData", kProgress}};
+}
+
+// A store whose latest saves, a bad kind among them, are still in its journal, as a
+// crash leaves it.
+Rows DamagedInItsJournal(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  const std::string sql = std::string("PRAGMA journal_mode = WAL;") + kPrefsTableSql +
+                          "INSERT INTO prefs VALUES ('Language', 'text', 'English');"
+                          "PRAGMA wal_checkpoint; PRAGMA ignore_check_constraints = 1;"
+                          "INSERT INTO prefs VALUES ('Bad', 'bool', 1), ('ProgressData', 'text', '" +
+                          kProgress + "');";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close(db);
+  return {{"Language", "English"}, {"ProgressData", kProgress}};
+}
+
+// What a reader of `file` finds under each of `keys` one by one, for the rows that hold
+// a valid kind and value.
+Rows PointReads(const std::filesystem::path& file, const Rows& keys) {
+  std::error_code missing;
+  const bool journal = std::filesystem::file_size(file.string() + "-wal", missing) > 0 && !missing;
+  const std::string location = journal ? file.string() : "file:" + file.string() + "?immutable=1";
+  sqlite3* db = nullptr;
+  Rows found;
+  if (sqlite3_open_v2(location.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return found;
+  }
+  for (const auto& [key, unused] : keys) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT CAST(value AS TEXT) FROM prefs WHERE key = ?1 AND ((kind = 'text' AND "
+                           "typeof(value) = 'text') OR (kind = 'int' AND typeof(value) = 'integer'));",
+                           -1, &statement, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(statement) == SQLITE_ROW) {
+        found[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+      }
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return found;
+}
+
+Rows Listed() {
+  Rows rows;
+  for (const auto& entry : PlayerPrefs::List()) {
+    const auto* integer = std::get_if<std::int32_t>(&entry.Value);
+    rows[entry.Key] = integer != nullptr ? std::to_string(*integer) : std::get<std::string>(entry.Value);
+  }
+  return rows;
 }
 
 std::vector<std::filesystem::path> SetAsideCopies(const std::filesystem::path& directory) {
@@ -205,51 +349,78 @@ std::vector<std::filesystem::path> SetAsideCopies(const std::filesystem::path& d
 
 class DamagedStoreTest : public PlayerPrefsTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(DamagedStoreTest, IsKeptAsideWithAnErrorLineAndAFreshStoreWorks) {
+TEST_P(DamagedStoreTest, IsKeptAsideWholeAndEveryRowThatStillReadsComesBack) {
   std::filesystem::create_directories(DataDirectory());
-  GetParam().Make(StoreFile());
+  const Rows written = GetParam().Make(StoreFile());
   const std::string bytes = ReadBytes(StoreFile());
+  const std::string journal = ReadBytes(StoreFile().string() + "-wal");
   ASSERT_TRUE(PlayerPrefs::Open(DataDirectory()));
 
   const auto copies = SetAsideCopies(DataDirectory());
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(ReadBytes(copies[0]), bytes);
+  EXPECT_EQ(ReadBytes(copies[0].string() + "-wal"), journal);
+  const Rows readable = PointReads(copies[0], written);
+  EXPECT_EQ(readable.contains("ProgressData"), GetParam().ProgressReadable);
+  const Rows kept = Listed();
+  for (const auto& [key, value] : readable) EXPECT_EQ(kept.contains(key) ? kept.at(key) : "absent", value) << key;
+  // Nothing kept is made up: it is what a reader finds under the key (a torn page can
+  // hold a well-formed value cut short), or else what was written.
+  for (const auto& [key, value] : kept) {
+    const auto& source = readable.contains(key) ? readable : written;
+    EXPECT_EQ(source.contains(key) ? source.at(key) : "never written", value) << key;
+  }
+
   const auto errors = Captured().Lines(LogChannel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_THAT(errors[0],
               StartsWith("Preferences store '" + StoreFile().string() + "' is damaged (" + GetParam().Reason));
-  EXPECT_THAT(errors[0], EndsWith("); it was kept as '" + copies[0].string() + "' and a new store started"));
-  EXPECT_TRUE(PlayerPrefs::List().empty());
+  const std::string counts = " with the rows that still read: " + std::to_string(kept.size()) + " kept, " +
+                             std::to_string(GetParam().BadRows) + " lost";
+  const std::string salvage[] = {"; none of its rows could be read",
+                                 counts + " and those in the parts that no longer read", counts};
+  EXPECT_THAT(errors[0], EndsWith("); it was kept as '" + copies[0].string() + "' and a new store started" +
+                                  salvage[static_cast<int>(GetParam().Salvage)]));
   PlayerPrefs::SetString("Fresh", "yes");
   Reopen();
   EXPECT_EQ(PlayerPrefs::GetString("Fresh"), "yes");
+  EXPECT_EQ(PlayerPrefs::GetString("ProgressData", "absent"), GetParam().ProgressReadable ? kProgress : "absent");
   EXPECT_EQ(Captured().Lines(LogChannel::Error).size(), 1u);
 }
 
 const std::string kOtherLayout = "PRAGMA user_version = 1;CREATE TABLE prefs ";
 const std::string kLayoutReason = "its tables are not the preferences table this game writes";
+const std::string kCheckReason = "the integrity check found: CHECK constraint failed in prefs";
+using Reads = DamageCase::Reads;
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, DamagedStoreTest,
     ::testing::Values(
-        DamageCase{"RandomBytes", Bytes(Garbage(8192)), "file is not a database"},
-        DamageCase{"ShortText", Bytes("this is not a database"), "file is not a database"},
-        DamageCase{"BrokenPage", WithABrokenPage, ""},
-        DamageCase{"KindOutsideItsCheck",
-                   Laid(std::string(kPrefsTableSql) +
-                        "PRAGMA ignore_check_constraints = 1; INSERT INTO prefs VALUES ('A', 'bool', 1);"),
-                   "the integrity check found: CHECK constraint failed in prefs"},
+        DamageCase{"RandomBytes", Bytes(Garbage(8192)), "file is not a database", Reads::Nothing, 0, false},
+        DamageCase{"ShortText", Bytes("this is not a database"), "file is not a database", Reads::Nothing, 0, false},
+        DamageCase{"RandomBytesInPage5", RandomBytesIn({5}), "", Reads::Partly, 0, true},
+        // The leaves between two broken ones are found by probing between them.
+        DamageCase{"RandomBytesInTwoPagesApart", RandomBytesIn({4, 10}), "", Reads::Partly, 0, true},
+        DamageCase{"RandomBytesInTheRootPage", RandomBytesIn({2}), "", Reads::Nothing, 0, false},
+        DamageCase{"RandomBytesInTheProgressPage", RandomBytesIn({0}), "", Reads::Partly, 0, false},
+        DamageCase{"TornPage5", TornPage(5), "", Reads::Partly, 0, true},
+        DamageCase{"TornProgressPage", TornPage(0), "", Reads::Partly, 0, false},
+        DamageCase{"BadKinds", BadKinds, kCheckReason, Reads::Whole, 3, true},
+        DamageCase{"BadKindInTheJournal", DamagedInItsJournal, kCheckReason, Reads::Whole, 1, true},
         DamageCase{"NoPrimaryKey",
                    Laid(kOtherLayout + "(key TEXT NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int', 'float', "
                                        "'text')), value NOT NULL);"),
-                   kLayoutReason},
+                   kLayoutReason, Reads::Whole, 0, true},
         DamageCase{"NoKindCheck",
                    Laid(kOtherLayout + "(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL) "
-                                       "WITHOUT ROWID;"),
-                   kLayoutReason},
-        DamageCase{"OtherColumns", Laid(kOtherLayout + "(name TEXT PRIMARY KEY, data BLOB);"), kLayoutReason},
-        DamageCase{"AnotherTable", Laid(std::string(kPrefsTableSql) + "CREATE TABLE extra (x);"), kLayoutReason},
-        DamageCase{"NoPrefsTable", Laid("PRAGMA user_version = 1; CREATE TABLE notes (x);"), kLayoutReason}),
+                                       "WITHOUT ROWID; INSERT INTO prefs VALUES ('Odd', 'bool', 1);"),
+                   kLayoutReason, Reads::Whole, 1, true},
+        DamageCase{"OtherColumns", LaidWithoutRows(kOtherLayout + "(name TEXT PRIMARY KEY, data BLOB);"), kLayoutReason,
+                   Reads::Nothing, 0, false},
+        DamageCase{"AnotherTable", Laid(std::string(kPrefsTableSql) + "CREATE TABLE extra (x);"), kLayoutReason,
+                   Reads::Whole, 0, true},
+        DamageCase{"NoPrefsTable", LaidWithoutRows("PRAGMA user_version = 1; CREATE TABLE notes (x);"), kLayoutReason,
+                   Reads::Nothing, 0, false}),
     [](const auto& testCase) { return testCase.param.Name; });
 
 TEST_F(PlayerPrefsTest, EachDamagedStoreIsKeptUnderANameOfItsOwn) {
@@ -393,7 +564,7 @@ TEST_F(PlayerPrefsTest, TheDataDirectoryIsPrivateToItsOwnerAndSoIsTheStore) {
   EXPECT_EQ(mode(directory.string() + "/" + PlayerPrefs::kFileName + "-wal"), perms::owner_read | perms::owner_write);
 }
 
-TEST_F(PlayerPrefsTest, ABusyStoreIsLeftAloneAndTheRunKeepsItsPreferencesInMemory) {
+TEST_F(PlayerPrefsTest, ABusyStoreIsReadAndLeftAloneUntilASaveFindsItFree) {
   ASSERT_TRUE(PlayerPrefs::Open(DataDirectory()));
   PlayerPrefs::SetInt("Kept", 1);
   PlayerPrefs::Close();
@@ -404,17 +575,27 @@ TEST_F(PlayerPrefsTest, ABusyStoreIsLeftAloneAndTheRunKeepsItsPreferencesInMemor
                          nullptr, nullptr),
             SQLITE_OK);
 
-  EXPECT_FALSE(PlayerPrefs::Open(DataDirectory()));
-  EXPECT_FALSE(std::filesystem::exists(StoreFile().string() + ".damaged"));
+  EXPECT_TRUE(PlayerPrefs::Open(DataDirectory()));
+  EXPECT_TRUE(SetAsideCopies(DataDirectory()).empty());
   ASSERT_EQ(Captured().Lines(LogChannel::Error).size(), 1u);
-  EXPECT_NE(Captured().Lines(LogChannel::Error)[0].find("keeps its preferences in memory"), std::string::npos);
-  PlayerPrefs::SetInt("InMemory", 2);
-  EXPECT_EQ(PlayerPrefs::GetInt("InMemory"), 2);
+  EXPECT_EQ(Captured().Lines(LogChannel::Error)[0],
+            "Preferences store: cannot open '" + StoreFile().string() +
+                "' for writing: database is locked; this run reads what it holds and tries to open it again at every "
+                "save");
+  EXPECT_EQ(PlayerPrefs::GetInt("Kept"), 1);
+  PlayerPrefs::SetInt("Later", 2);
+  PlayerPrefs::Save();
+  EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+  EXPECT_EQ(PlayerPrefs::GetInt("Later"), 2);
 
   sqlite3_exec(holder, "ROLLBACK;", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
+  PlayerPrefs::Save();
+  EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
   Reopen();
   EXPECT_EQ(PlayerPrefs::GetInt("Kept"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Later"), 2);
+  EXPECT_FALSE(PlayerPrefs::HasKey("Lock"));
 }
 
 // Writes an int and a text holding the same counter, saving after each pair, until the

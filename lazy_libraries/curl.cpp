@@ -29,7 +29,11 @@ KIVO_LAZY_FUNCTION(Curl, CURLUcode, curl_url_set, (CURLU* handle, CURLUPart what
 KIVO_LAZY_FUNCTION(Curl, const char*, curl_url_strerror, (CURLUcode code), (code))
 
 // One value follows the option, of the type its number tells (as curl reads it): a long, a
-// pointer to an object or a function, a curl_off_t, or a blob's pointer.
+// pointer to an object or a function, a curl_off_t, or a blob's pointer. The signature is
+// curl's own, whose definition starts its list after the enum in the same way.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
 extern "C" CURLcode curl_easy_setopt(CURL* curl, CURLoption option, ...) {
   static const auto real = LazyLibraries::Curl().Resolve<decltype(&curl_easy_setopt)>("curl_easy_setopt");
   va_list values;

@@ -143,12 +143,17 @@ void Physics2D::CollectDynamicBounds(float seconds) {
     if (body.GetType() != b2_dynamicBody) continue;
     // Where it can get to in the step at its present velocity, too: a body passing
     // beyond its broad-phase bounds within the step still finds what it meets there.
+    const b2Vec2 step = seconds * body.GetLinearVelocity();
+    const bool moves = body.IsAwake() && step.LengthSquared() > 0.0f;
     b2Transform ahead = body.GetTransform();
-    ahead.p += seconds * body.GetLinearVelocity();
+    ahead.p += step;
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-      b2AABB reach;
-      fixture->GetShape()->ComputeAABB(&reach, ahead, 0);
-      reach.Combine(fixture->GetAABB(0));
+      b2AABB reach = fixture->GetAABB(0);
+      if (moves) {
+        b2AABB there;
+        fixture->GetShape()->ComputeAABB(&there, ahead, 0);
+        reach.Combine(there);
+      }
       _dynamicBounds.push_back({reach, &body});
     }
   }

@@ -172,11 +172,14 @@ void Rigidbody2D::ApplyMass() {
 
 void Rigidbody2D::FollowTransform(float seconds) {
   const Transform& transform = GetTransform();
+  if (!transform.HasChanged()) {
+    StayParkedUnlessReached();
+    return;
+  }
+  const BodyPose target = BodyPose::Of(transform);
   const BodyPose current = BodyPose::Of(*_body);
-  const BodyPose target = transform.HasChanged() ? BodyPose::Of(transform) : current;
   if (target.IsNear(current)) {
-    // Standing parked: what comes near it must find it in Box2D.
-    if (_parked && _physics->HasDynamicBodyNear(*_body, current)) Unpark();
+    StayParkedUnlessReached();
     return;
   }
   const b2Vec2 translation = target.Position - current.Position;
@@ -225,6 +228,11 @@ void Rigidbody2D::Park() {
   if (_parked) return;
   _body->SetEnabled(false);
   _parked = true;
+}
+
+// Standing parked: what comes near it must find it in Box2D.
+void Rigidbody2D::StayParkedUnlessReached() {
+  if (_parked && _physics->HasDynamicBodyNear(*_body, BodyPose::Of(*_body))) Unpark();
 }
 
 void Rigidbody2D::Unpark() {

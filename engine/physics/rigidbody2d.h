@@ -90,6 +90,7 @@ class Rigidbody2D : public Component {
   // Out of Box2D's step and broad phase, and back (see _parked).
   void Park();
   void Unpark();
+  void StayParkedUnlessReached();
   // The velocity at a world point as the body moved in this step.
   b2Vec2 StepVelocityAt(const b2Vec2& point) const;
   void ApplyMass();

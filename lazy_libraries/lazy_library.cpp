@@ -17,12 +17,15 @@ namespace {
 
 }  // namespace
 
-Library::Library(const char* soname) : _soname(soname), _handle(dlopen(soname, RTLD_NOW | RTLD_LOCAL)) {
+// Opened into the global scope and looked up there, as a library linked at the start would
+// be: what was preloaded ahead of it (LD_PRELOAD, a tracer, a probe) still comes first.
+// The program's own stand-ins are not exported, so the look-up never finds them.
+Library::Library(const char* soname) : _soname(soname), _handle(dlopen(soname, RTLD_NOW | RTLD_GLOBAL)) {
   if (_handle == nullptr) Fail(_soname, "could not be loaded");
 }
 
 void* Library::Find(const char* symbol) const {
-  void* found = dlsym(_handle, symbol);
+  void* found = dlsym(RTLD_DEFAULT, symbol);
   if (found == nullptr) Fail(_soname, symbol);
   return found;
 }

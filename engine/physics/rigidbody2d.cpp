@@ -104,6 +104,7 @@ void Rigidbody2D::OnEnable() {
   Physics2D* physics = Physics2D::ForComponent(*this);
   if (physics == nullptr) return;
   const BodyPose pose = BodyPose::Of(GetTransform());
+  if (!_poseGuard.Admits(pose.IsFinite(), *this)) return;
   b2BodyDef definition;
   definition.type = ToBodyType(BodyType);
   definition.position = pose.Position;
@@ -177,6 +178,7 @@ void Rigidbody2D::FollowTransform(float seconds) {
     return;
   }
   const BodyPose target = BodyPose::Of(transform);
+  if (!_poseGuard.Admits(target.IsFinite(), *this)) return;
   const BodyPose current = BodyPose::Of(*_body);
   if (target.IsNear(current)) {
     StayParkedUnlessReached();

@@ -5,18 +5,37 @@
 #include <string>
 #include <vector>
 
+#include "game/cli/exit_codes.h"
 #include "game/cli/game_runner.h"
 #include "game/cli/launch_options.h"
 #include "game/cli/number_range.h"
 #include "game/cli/prefs_command.h"
+#include "game/cli/standard_descriptors.h"
+
+namespace {
+
+constexpr const char* kExitCodes = R"(Exit codes:
+  0  the run ended normally, or the prefs command did what it was asked
+  1  the run or the command failed, as its error line says (no resources folder, the data
+     directory in use by another game, no such scene, no screenshot written, a store that
+     cannot be read or written, no such key)
+  2  the command line was refused before anything ran (an unknown option, a value out of
+     range, a prefs KEY missing or one too many), or there is no display and no --headless)";
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything is opened, or a log line could land in whatever file is opened first.
+  if (!App::Cli::KeepStandardDescriptorsOpen()) return App::Cli::kExitFailure;
+
   App::Cli::LaunchOptions options;
   options.DataDirectory = App::Cli::DefaultDataDirectory();
   options.ResourcesRoot = App::Cli::DefaultResourcesRoot();
 
   CLI::App cli{"Kivo: throw bombs at the walking Zorbels, earn bombs, buy upgrades."};
-  cli.add_flag("--headless", options.Headless, "No window; the clock is virtual and runs as fast as it can");
+  cli.footer(kExitCodes);
+  cli.add_flag("--headless", options.Headless,
+               "No window; the clock is virtual and runs as fast as it can (needed where there is no display)");
   cli.add_option("--frames", options.Frames, "End the run normally after N frames")
       ->check(App::Cli::WholeNumberIn(1, 1'000'000'000));
   cli.add_option("--seconds", options.Seconds, "End the run normally after S seconds")
@@ -50,7 +69,12 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"list", "get", "delete", "clear"}));
   prefs->add_option("key", prefsArguments, "The key for get and delete");
 
-  CLI11_PARSE(cli, argc, argv);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // --help is one of these, with the code 0; CLI11's own codes for refusals become one.
+    return cli.exit(error) == 0 ? App::Cli::kExitSuccess : App::Cli::kExitUsage;
+  }
 
   if (*prefs) return App::Cli::RunPrefsCommand(options.DataDirectory, prefsAction, prefsArguments, std::cout);
   return App::Cli::RunGame(options);

@@ -13,5 +13,5 @@ cmake --build "$build" -j "$(nproc)" --target kivo-game
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$build/kivo-game" --resources resources "$@"
 fi
-echo "No display found: a short headless run."
-exec "$build/kivo-game" --resources resources --headless --autoplay --seconds 20 --summary "$@"
+echo "No display found: a short headless run (--headless) in which a bot plays."
+exec "$build/kivo-game" --resources resources --headless --autoplay --seconds 100 --summary "$@"

@@ -46,11 +46,13 @@ void MediationService::Init() {
 }
 
 void MediationService::Destroy() {
+  // A run that ended before Init (which makes the network) subscribed nothing.
+  if (!_mediationNetwork) return;
   if (_eventBus) {
     _eventBus->Unsubscribe<AdsEvent>(ENGINE_ACTION(&MediationService::HandleAdsEvent));
     _eventBus->Unsubscribe<AdRevenueData>(ENGINE_ACTION(&MediationService::HandleAdRevenue));
   }
-  if (_mediationNetwork) _mediationNetwork->Destroy();
+  _mediationNetwork->Destroy();
 }
 
 std::unique_ptr<IMediationNetwork> MediationService::CreateNetwork() const {

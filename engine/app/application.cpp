@@ -10,6 +10,7 @@
 #include "engine/console/console.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/screen_cover.h"
+#include "engine/core/task.h"
 #include "engine/os/quality_settings.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
@@ -84,6 +85,8 @@ Application::~Application() {
   _scenes.reset();
   _world.reset();
   MainThread::Clear();
+  // What still waited can never resume now; it goes, with all it holds, as the run does.
+  DestroyWaitingTasks();
   ScreenCover::s_shown = false;
   if (s_current == this) s_current = nullptr;
   if (!_privateDataPath.empty()) {

@@ -1,10 +1,26 @@
 #include "engine/core/task.h"
 
 #include <string>
+#include <unordered_set>
 
 #include "engine/console/console.h"
 
-namespace Engine::Internal {
+namespace Engine {
+
+namespace Internal {
+
+namespace {
+
+std::unordered_set<void*>& Detached() {
+  static std::unordered_set<void*> detached;
+  return detached;
+}
+
+}  // namespace
+
+void TrackDetached(std::coroutine_handle<> task) { Detached().insert(task.address()); }
+
+void ForgetDetached(std::coroutine_handle<> task) { Detached().erase(task.address()); }
 
 void ReportUnobservedTaskError(std::exception_ptr error) {
   try {
@@ -16,4 +32,16 @@ void ReportUnobservedTaskError(std::exception_ptr error) {
   }
 }
 
-}  // namespace Engine::Internal
+}  // namespace Internal
+
+void DestroyWaitingTasks() {
+  auto& detached = Internal::Detached();
+  // A destroyed frame lets go of the task it awaited, which joins the set in turn.
+  while (!detached.empty()) {
+    void* task = *detached.begin();
+    detached.erase(detached.begin());
+    std::coroutine_handle<>::from_address(task).destroy();
+  }
+}
+
+}  // namespace Engine

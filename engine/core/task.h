@@ -11,7 +11,8 @@
 //   }
 //
 // A Task that is dropped before it finishes keeps running on its own (fire and forget);
-// an error that nobody awaited is written to the console's error channel.
+// an error that nobody awaited is written to the console's error channel. One still
+// waiting when the application ends goes with the run (DestroyWaitingTasks).
 
 #include <coroutine>
 #include <exception>
@@ -31,6 +32,9 @@ class Task;
 namespace Internal {
 
 void ReportUnobservedTaskError(std::exception_ptr error);
+// The tasks that run on with no owner and have not finished.
+void TrackDetached(std::coroutine_handle<> task);
+void ForgetDetached(std::coroutine_handle<> task);
 
 template <class T>
 using TaskValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
@@ -51,6 +55,7 @@ struct TaskPromiseBase {
       auto& promise = self.promise();
       if (promise.Detached) {
         if (promise.Error) ReportUnobservedTaskError(promise.Error);
+        ForgetDetached(self);
         self.destroy();
         return std::noop_coroutine();
       }
@@ -121,6 +126,7 @@ class [[nodiscard]] Task {
       _handle.destroy();
     } else {
       promise.Detached = true;
+      Internal::TrackDetached(_handle);
     }
     _handle = {};
   }
@@ -142,6 +148,11 @@ inline Task<void> TaskPromise<void>::get_return_object() noexcept {
 }  // namespace Internal
 
 inline Task<> CompletedTask() { co_return; }
+
+// Destroys every task that runs on with no owner and still waits, with the tasks it
+// waits for and all their frames hold: nothing will resume them once the run they
+// waited in is over (its queue is gone). The application calls it when it ends.
+void DestroyWaitingTasks();
 
 template <class T>
 Task<T> FromResult(T value) {
@@ -190,6 +201,13 @@ class TaskCompletionSource {
     // Constructed, not brace-initialised: GCC 12 destroys a brace-initialised aggregate
     // awaiter twice, which released the shared state once too often.
     explicit Awaiter(std::shared_ptr<State> shared) : Shared(std::move(shared)) {}
+    // Gone while still waiting (its task destroyed with the run): a later result finds
+    // nobody to resume.
+    ~Awaiter() {
+      if (Shared) Shared->Waiter = {};
+    }
+    Awaiter(const Awaiter&) = delete;
+    Awaiter& operator=(const Awaiter&) = delete;
     std::shared_ptr<State> Shared;
     bool await_ready() const noexcept { return Shared->Done; }
     void await_suspend(std::coroutine_handle<> waiter) const noexcept { Shared->Waiter = waiter; }

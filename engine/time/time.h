@@ -25,6 +25,8 @@ class Time {
   // Seconds of real (or virtual) clock time since the application started.
   static double GetRealtimeSinceStartup() { return s_realtimeSinceStartup; }
   static std::int64_t GetFrameCount() { return s_frameCount; }
+  // Of those, the frames in which the game stood still under a screen cover.
+  static std::int64_t GetHeldFrameCount() { return s_heldFrameCount; }
   static bool InFixedTimeStep() { return s_inFixedStep; }
 
  private:
@@ -36,6 +38,7 @@ class Time {
   static void BeginFrame(double realSeconds);
   // Starts a frame in which the game stands still: real time passes, game time does not.
   static void BeginHeldFrame(double realSeconds);
+  static void PassRealTime(double realSeconds);
   static void SetInFixedStep(bool inFixedStep) { s_inFixedStep = inFixedStep; }
 
   static inline double s_time = 0;
@@ -46,6 +49,7 @@ class Time {
   static inline float s_timeScale = 1.0f;
   static inline double s_realtimeSinceStartup = 0;
   static inline std::int64_t s_frameCount = 0;
+  static inline std::int64_t s_heldFrameCount = 0;
   static inline bool s_inFixedStep = false;
 };
 

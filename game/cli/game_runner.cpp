@@ -18,6 +18,7 @@
 #include "engine/time/time.h"
 #include "framework/developer_overlay/developer_overlay.h"
 #include "game/autoplay/autoplay_player.h"
+#include "game/cli/exit_codes.h"
 #include "game/cli/run_summary.h"
 #include "game/cli/run_trace.h"
 #include "game/tally/run_tally.h"
@@ -94,14 +95,14 @@ int Play(const LaunchOptions& options, const Engine::EngineSettings& engine, boo
   const std::string scene = options.Scene.empty() ? engine.FirstScene : options.Scene;
   if (!Engine::SceneManager::LoadScene(scene)) {
     Engine::Console::LogError("No scene '" + scene + "' in " + (options.ResourcesRoot / "Scenes").string());
-    return 1;
+    return kExitFailure;
   }
   application.Run();
   const bool screenshotFailed = !options.Screenshot.empty() && !WriteScreenshot(options.Screenshot);
   const bool traceFailed = trace && !trace->Finish();
   if (options.Summary) summary = RunSummary::Gather();
   application.Shutdown();
-  return screenshotFailed || traceFailed ? 1 : 0;
+  return screenshotFailed || traceFailed ? kExitFailure : kExitSuccess;
 }
 
 }  // namespace
@@ -113,24 +114,33 @@ int RunGame(const LaunchOptions& options) {
       tried += (tried.empty() ? "'" : ", '") + candidate.string() + "'";
     if (tried.empty()) tried = "no folder: the executable's own is unknown";
     Engine::Console::LogError("No resources folder found (tried " + tried + "); name one with --resources DIR");
-    return 1;
+    return kExitFailure;
   }
   if (!options.Culture.empty()) Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::FromName(options.Culture));
   if (options.Seed) Engine::Random::InitState(*options.Seed);
-  const bool windowed = !options.Headless && HasDisplay();
+  // Running headless on the virtual clock against the real save is never a surprise.
+  if (!options.Headless && !HasDisplay()) {
+    Engine::Console::LogError(
+        "No display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); run with --headless to play "
+        "without a window");
+    return kExitUsage;
+  }
   // A closed terminal ends the run as Ctrl-C does: normally, so the progress is saved.
   for (const int stopSignal : {SIGINT, SIGTERM, SIGHUP}) std::signal(stopSignal, RequestStop);
+  // A reader that stops reading (`kivo-game --summary | head -1`) fails the writes that
+  // follow, and the run goes on to its end and its final save.
+  std::signal(SIGPIPE, SIG_IGN);
   const Engine::DataDirectoryLock lock(options.DataDirectory);
   if (lock.GetState() == Engine::DataDirectoryLock::State::HeldElsewhere) {
     Engine::Console::LogError(lock.Problem());
-    return 1;
+    return kExitFailure;
   }
   if (lock.GetState() == Engine::DataDirectoryLock::State::Unavailable) {
     Engine::Console::LogWarning(lock.Problem() + "; the game goes on without the lock");
   }
 
   std::shared_ptr<RunTrace> trace;
-  if (!options.Trace.empty() && !(trace = RunTrace::Open(options.Trace))) return 1;
+  if (!options.Trace.empty() && !(trace = RunTrace::Open(options.Trace))) return kExitFailure;
 
   Engine::Resources::SetRoot(options.ResourcesRoot);
   const auto settings = Engine::Resources::Load<Engine::EngineSettings>("EngineSettings");
@@ -138,7 +148,7 @@ int RunGame(const LaunchOptions& options) {
   const Engine::EngineSettings& engine = settings ? *settings : defaults;
 
   std::optional<RunSummary> summary;
-  const int exitCode = Play(options, engine, windowed, trace, summary);
+  const int exitCode = Play(options, engine, !options.Headless, trace, summary);
   // After the application is gone, so that no line of its tear-down follows.
   if (summary) std::printf("%s\n", summary->ToJson().c_str());
   return exitCode;

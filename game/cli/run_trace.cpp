@@ -90,16 +90,21 @@ double RunTrace::FollowPurchases() {
 
 void RunTrace::WriteSecond(std::int64_t second) {
   const RunSummary now = RunSummary::Gather();
-  nlohmann::ordered_json skills = nlohmann::ordered_json::object();
-  for (const auto& [name, level] : now.Skills) skills[name] = level;
   nlohmann::ordered_json line;
   line["t"] = second;
-  line["playTimeSec"] = now.PlayTimeSec;
-  line["balance"] = now.Balance;
+  // Before the game's services are set up there is no progress to show yet.
+  if (now.Saved) {
+    line["playTimeSec"] = now.Saved->PlayTimeSec;
+    line["balance"] = now.Saved->Balance;
+  }
   line["income"] = Thousandths(_income);
   line["reward"] = Thousandths(_reward);
   line["kills"] = now.Kills;
-  line["skills"] = std::move(skills);
+  if (now.Saved) {
+    nlohmann::ordered_json skills = nlohmann::ordered_json::object();
+    for (const auto& [name, level] : now.Saved->Skills) skills[name] = level;
+    line["skills"] = std::move(skills);
+  }
   line["ad"] = Engine::ScreenCover::IsShown();
   WriteLine(line.dump());
   _income = 0;

@@ -19,7 +19,9 @@ struct AdSdkSettings final : Engine::DataAsset {
   float InterstitialLoadSeconds = 2.0f;
   float RewardedLoadSeconds = 3.0f;
   // The share of loads that fail, 0 to 1; the draws follow the engine's random seed.
-  float FailRate = 0.1f;
+  // None fail unless asked for: each failure is an error line of the mediation service,
+  // which in a normal run would look like a fault.
+  float FailRate = 0.0f;
   // The wait before the next try after a failed load; it doubles with every further
   // failure in a row, up to MaxRetrySeconds.
   float RetrySeconds = 2.0f;

@@ -241,5 +241,18 @@ TEST_F(MediationServiceTest, ACountWithoutAnalyticsListeningIsStillStored) {
   EXPECT_THAT(Captured().Lines(LogChannel::Error), ElementsAre("No subscribers found for signal 'BannerAdData'"));
 }
 
+// A run may end before the set-up reaches this service's Init: it subscribed nothing, so
+// its tear-down has nothing to take back.
+TEST_F(MediationServiceTest, ARunThatEndsBeforeItsInitTearsDownWithoutAnErrorLine) {
+  WriteSettings(kCasDebug);
+  Container();
+  Register<Services::Preferences::IPreferencesService>(std::make_shared<Services::Preferences::PreferencesService>());
+  Register<Services::EventBus::IEventBusService>(std::make_shared<Services::EventBus::EventBusService>());
+  Register<Services::Mediation::IMediationService>(std::make_shared<Services::Mediation::MediationService>())
+      ->Inject();
+  EndProject();
+  EXPECT_THAT(Captured().Lines(LogChannel::Error), IsEmpty());
+}
+
 }  // namespace
 }  // namespace Kivo::Testing

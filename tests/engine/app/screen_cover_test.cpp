@@ -64,6 +64,8 @@ TEST_F(ScreenCoverTest, UnderACoverTheGameIsPausedAndStandsStillWhileTheModulesR
   const int fixedUpdates = Probe().FixedUpdates;
   const float gameTime = Time::GetTime();
   const double realTime = Time::GetRealtimeSinceStartup();
+  const auto frameCount = Time::GetFrameCount();
+  EXPECT_EQ(Time::GetHeldFrameCount(), 0);
   int continuations = 0;
   MainThread::Post([&] { ++continuations; });
 
@@ -81,6 +83,8 @@ TEST_F(ScreenCoverTest, UnderACoverTheGameIsPausedAndStandsStillWhileTheModulesR
   EXPECT_EQ(Time::GetDeltaTime(), 0.0f);
   EXPECT_NEAR(Time::GetRealtimeSinceStartup(), realTime + 2.0, 1e-6);
   EXPECT_EQ(Frames().Ended - framesBefore, 120) << "the cover is drawn in every frame";
+  EXPECT_EQ(Time::GetFrameCount() - frameCount, 120);
+  EXPECT_EQ(Time::GetHeldFrameCount(), 120) << "every frame under the cover held the game";
 
   App().OnScreenCovered(false);
   EXPECT_FALSE(ScreenCover::IsShown());
@@ -88,6 +92,7 @@ TEST_F(ScreenCoverTest, UnderACoverTheGameIsPausedAndStandsStillWhileTheModulesR
   App().RunFrame();
   EXPECT_EQ(Probe().Pauses, (std::vector<bool>{true, false}));
   EXPECT_EQ(Probe().Updates, updates + 1);
+  EXPECT_EQ(Time::GetHeldFrameCount(), 120);
   EXPECT_EQ(continuations, 1);
   EXPECT_GT(Time::GetTime(), gameTime);
 }

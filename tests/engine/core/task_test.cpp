@@ -236,5 +236,37 @@ TEST_F(TaskTest, EveryFrameOfADetachedChainIsFreedWhenItEnds) {
   EXPECT_FALSE(MainThread::HasPending());
 }
 
+// A run may end while work still waits: for the next frame, or for an answer that comes
+// after the run (or never). Its frames go with the run, and a late answer resumes nothing.
+TEST_F(TaskTest, ADetachedChainStillWaitingWhenTheRunEndsIsFreedWithIt) {
+  const struct {
+    const char* Name;
+    bool WaitsForASource;
+  } cases[] = {{"waiting for the next frame", false}, {"waiting for an answer", true}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Name);
+    StartApplication();
+    int destroyed = 0;
+    TaskCompletionSource<> answer;
+    auto chain = [](int& counter, TaskCompletionSource<>& source, bool waitsForSource) -> Task<> {
+      FrameProbe outer{counter};
+      co_await [](int& innerCounter, TaskCompletionSource<>& innerSource, bool innerWaits) -> Task<> {
+        FrameProbe inner{innerCounter};
+        if (innerWaits) {
+          co_await innerSource.GetTask();
+        } else {
+          co_await NextFrameAsync{};
+        }
+      }(counter, source, waitsForSource);
+    };
+    chain(destroyed, answer, test.WaitsForASource).Detach();
+    EXPECT_EQ(destroyed, 0);
+    StopApplication();
+    EXPECT_EQ(destroyed, 2);
+    answer.SetResult();
+    EXPECT_FALSE(MainThread::HasPending()) << "the answer finds nobody to resume";
+  }
+}
+
 }  // namespace
 }  // namespace Engine::Testing

@@ -1,18 +1,20 @@
 // The kivo-game executable itself, played by its bot: ten headless minutes whose
-// progress a second run continues, the same summary from the same seed, and a few
-// seconds in windows of four shapes on a virtual display whose last frames show the
-// whole game.
+// progress a second run continues, the same summary from the same seed, the README's
+// example summary, and a few seconds in windows of four shapes on virtual displays whose
+// last frames show the whole game.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/common/engine_fixture.h"
@@ -29,7 +31,8 @@ using Json = nlohmann::json;
 struct GameRun {
   int ExitCode = -1;
   std::string Output;
-  // The last line of standard output, read as JSON; null when it is none.
+  // The last line of standard output as written, and read as JSON (null when it is none).
+  std::string LastText;
   Json LastLine;
 };
 
@@ -78,7 +81,7 @@ class GameEndToEndTest : public Engine::Testing::EngineFixture {
     run.Output = text.str();
     std::string line;
     std::istringstream lines(run.Output);
-    std::string last;
+    std::string& last = run.LastText;
     while (std::getline(lines, line)) last = line;
     run.LastLine = Json::parse(last, nullptr, false);
     if (run.LastLine.is_discarded()) run.LastLine = nullptr;
@@ -151,6 +154,55 @@ TEST_F(GameEndToEndTest, TheSameSeedGivesTheSameSummaryButForTheFrameCosts) {
   const Json first = summary("one");
   EXPECT_GT(first["kills"].get<long>(), 0);
   EXPECT_EQ(summary("two"), first);
+}
+
+// The README's example of a summary: its command's arguments (the comment cut off) and
+// the line after it that the command prints.
+struct ReadmeExample {
+  std::string Arguments;
+  std::string Line;
+};
+
+ReadmeExample ReadmeSummaryExample() {
+  constexpr std::string_view kCommand = "build/kivo-game ";
+  std::ifstream readme(std::filesystem::path(KIVO_SOURCE_DIR) / "README.md");
+  ReadmeExample example;
+  std::string line;
+  while (std::getline(readme, line)) {
+    if (example.Arguments.empty()) {
+      if (line.starts_with(kCommand) && line.find("--summary") != std::string::npos) {
+        example.Arguments = line.substr(kCommand.size(), line.find('#') - kCommand.size());
+      }
+    } else if (line.starts_with("{\"")) {
+      example.Line = line;
+      break;
+    }
+  }
+  return example;
+}
+
+Json WithoutFrameCosts(Json summary) {
+  for (const char* wallClock : {"frameCostAvgUs", "frameCostWorstUs"}) summary.erase(wallClock);
+  return summary;
+}
+
+// When the game's figures change on purpose, the README's line is replaced by the one
+// this test prints, and nothing else.
+TEST_F(GameEndToEndTest, TheReadmesExampleSummaryIsWhatItsCommandPrints) {
+  const ReadmeExample example = ReadmeSummaryExample();
+  ASSERT_FALSE(example.Arguments.empty()) << "no 'build/kivo-game ... --summary' command in the README";
+  const Json expected = Json::parse(example.Line, nullptr, false);
+  ASSERT_TRUE(expected.is_object()) << "no summary line after the README's command";
+  // The command makes its own data directory with mktemp; here inside the test's folder.
+  Engine::Testing::ScopedEnvironment environment;
+  environment.Set("TMPDIR", Root().string());
+
+  const GameRun run = Game(example.Arguments);
+  ASSERT_EQ(run.ExitCode, 0) << example.Arguments;
+  ASSERT_TRUE(run.LastLine.is_object()) << "no summary from " << example.Arguments;
+  EXPECT_EQ(WithoutFrameCosts(run.LastLine), WithoutFrameCosts(expected))
+      << "The README's example line should read:\n"
+      << run.LastText;
 }
 
 // How many pixels of `png` inside the rectangle (pixels, y from the top) lie within

@@ -10,6 +10,7 @@
 #include "game/services/statistics/statistics_service.h"
 #include "game/tally/run_tally.h"
 #include "persistence/preferences/preferences_service.h"
+#include "tests/framework/support/journal_services.h"
 #include "tests/game/services/support/game_services_fixture.h"
 
 namespace App::Testing {
@@ -64,47 +65,94 @@ TEST_F(RunSummaryTest, GathersWhatTheNextSaveStoresWithTheRunsCountsAndFrames) {
   App().RunFrames(4);
 
   const RunSummary summary = RunSummary::Gather();
-  EXPECT_EQ(summary.PlayTimeSec, 125);
-  EXPECT_EQ(summary.Balance, 12.5);
   EXPECT_EQ(summary.Kills, 2);
   EXPECT_EQ(summary.Throws, 3);
   EXPECT_EQ(summary.Purchases, 1);
-  EXPECT_THAT(summary.Skills, ElementsAre(Pair("Skill2", 3), Pair("Skill1", 1)));
+  ASSERT_TRUE(summary.Saved);
+  EXPECT_EQ(summary.Saved->PlayTimeSec, 125);
+  EXPECT_EQ(summary.Saved->Balance, 12.5);
+  EXPECT_THAT(summary.Saved->Skills, ElementsAre(Pair("Skill2", 3), Pair("Skill1", 1)));
   EXPECT_EQ(summary.Frames, Engine::Time::GetFrameCount());
+  EXPECT_EQ(summary.AdFrames, 0);
   EXPECT_GT(summary.FrameCostWorstUs, 0.0);
   EXPECT_LE(summary.FrameCostAvgUs, summary.FrameCostWorstUs);
 }
 
-TEST_F(RunSummaryTest, WithoutTheGamesServicesTheProgressFiguresAreZeroAndNothingComplains) {
+TEST_F(RunSummaryTest, WithoutTheGamesServicesThereIsNoProgressAndNothingComplains) {
   StartApplication();
   App().RunFrames(2);
   const RunSummary summary = RunSummary::Gather();
-  EXPECT_EQ(summary.PlayTimeSec, 0);
-  EXPECT_EQ(summary.Balance, 0.0);
-  EXPECT_TRUE(summary.Skills.empty());
+  EXPECT_FALSE(summary.Saved);
   EXPECT_EQ(summary.Frames, 2);
   EXPECT_TRUE(Captured().Lines(Engine::LogChannel::Error).empty());
 }
 
-TEST(RunSummaryJsonTest, OneLineWithTheFiguresInTheirOrder) {
+TEST_F(RunSummaryTest, FramesUnderAFullScreenAdAreCountedApartFromTheGamesFrames) {
+  StartApplication();
+  App().RunFrames(4);
+  App().OnScreenCovered(true);
+  App().RunFrames(3);
+  App().OnScreenCovered(false);
+  App().RunFrames(2);
+  const RunSummary summary = RunSummary::Gather();
+  EXPECT_EQ(summary.Frames, 6);
+  EXPECT_EQ(summary.AdFrames, 3);
+}
+
+// A run may end in any frame: here while a set-up step ahead of the game's services (the
+// app services' dependency check, in the game) has not completed.
+TEST_F(RunSummaryTest, BeforeTheSetUpHasEndedTheProgressIsLeftOutAndOnceItHasItIsThere) {
+  Kivo::Testing::Journal journal;
+  auto late = std::make_shared<Kivo::Testing::JournalService<Kivo::Testing::IFirstService>>("Late", journal);
+  late->InitDone = std::make_shared<Engine::TaskCompletionSource<>>();
+  Register<Kivo::Testing::IFirstService>(late);
+  StartWithStatistics({125, 12.5, {Level(SkillId::Skill1, 1)}});
+  RunTally::CountThrow();
+  App().RunFrames(3);
+
+  const RunSummary early = RunSummary::Gather();
+  EXPECT_FALSE(early.Saved) << "nothing is saved before the set-up ends, so nothing is reported";
+  EXPECT_EQ(early.Throws, 1);
+  EXPECT_EQ(early.Frames, 3);
+
+  late->InitDone->SetResult();
+  App().RunFrames(1);
+  const RunSummary later = RunSummary::Gather();
+  ASSERT_TRUE(later.Saved);
+  EXPECT_EQ(later.Saved->PlayTimeSec, 125);
+  EXPECT_EQ(later.Saved->Balance, 12.5);
+  EXPECT_THAT(later.Saved->Skills, ElementsAre(Pair("Skill1", 1), Pair("Skill2", 0)));
+  EndProject();  // while the journal is there
+}
+
+RunSummary Figures() {
   RunSummary summary;
-  summary.PlayTimeSec = 600;
-  summary.Balance = 1250.5;
   summary.Kills = 480;
   summary.Throws = 1900;
   summary.Purchases = 41;
-  summary.Skills = {{"Skill1", 9}, {"Skill2", 7}, {"Skill20", 0}};
-  summary.Frames = 36000;
+  summary.Frames = 34800;
+  summary.AdFrames = 1200;
   summary.FrameCostAvgUs = 61.2;
   summary.FrameCostWorstUs = 2300.4;
+  return summary;
+}
+
+TEST(RunSummaryJsonTest, OneLineWithTheFiguresInTheirOrder) {
+  RunSummary summary = Figures();
+  summary.Saved = RunSummary::Progress{600, 1250.5, {{"Skill1", 9}, {"Skill2", 7}, {"Skill20", 0}}};
   EXPECT_EQ(summary.ToJson(), R"({"playTimeSec":600,"balance":1250.5,"kills":480,"throws":1900,"purchases":41,)"
-                              R"("skills":{"Skill1":9,"Skill2":7,"Skill20":0},"frames":36000,"frameCostAvgUs":61.2,)"
-                              R"("frameCostWorstUs":2300.4})");
+                              R"("skills":{"Skill1":9,"Skill2":7,"Skill20":0},"frames":34800,"adFrames":1200,)"
+                              R"("frameCostAvgUs":61.2,"frameCostWorstUs":2300.4})");
+}
+
+TEST(RunSummaryJsonTest, WithoutSavedProgressItsFiguresAreLeftOut) {
+  EXPECT_EQ(Figures().ToJson(), R"({"kills":480,"throws":1900,"purchases":41,"frames":34800,"adFrames":1200,)"
+                                R"("frameCostAvgUs":61.2,"frameCostWorstUs":2300.4})");
 }
 
 TEST(RunSummaryJsonTest, TheLargestBalanceAndNoSkillsStayValidJson) {
   RunSummary summary;
-  summary.Balance = 1.7976931348623157e308;
+  summary.Saved = RunSummary::Progress{0, 1.7976931348623157e308, {}};
   const auto parsed = nlohmann::json::parse(summary.ToJson());
   EXPECT_EQ(parsed["balance"].get<double>(), 1.7976931348623157e308);
   EXPECT_TRUE(parsed["skills"].is_object());

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "engine/input/input.h"
 #include "engine/os/random.h"
@@ -150,6 +153,26 @@ TEST_F(SimulatedAdSdkTest, TheSameSeedLoadsAndFailsTheSameWay) {
   EXPECT_THAT(first, Contains("Rewarded Completed"));
   EXPECT_EQ(run(11), first);
   EXPECT_NE(run(12), first);
+}
+
+// A normal run of the game is one without the mediation's error line for a failed load;
+// tests and players who want failures ask for them (FailRate).
+TEST_F(SimulatedAdSdkTest, TheShippedSettingsFailNoLoad) {
+  std::ifstream file(std::filesystem::path(KIVO_SOURCE_DIR) / "resources/Platform/AdSdkSettings.json");
+  std::stringstream shipped;
+  shipped << file.rdbuf();
+  Engine::Random::InitState(1);
+  Install(shipped.str(), {.AutoClose = true});
+  auto manager = BuildManager();
+  for (int show = 0; show < 30; ++show) {
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+      ASSERT_TRUE(RunUntil([&] { return manager->IsReadyAd(format); })) << show;
+      manager->ShowAd(format);
+      Frame();
+      Frame();
+    }
+  }
+  EXPECT_THAT(Log().Lines, Not(Contains(HasSubstr("FailedToLoad"))));
 }
 
 TEST_F(SimulatedAdSdkTest, AShownAdPausesTheGameAndHoldsItStillUntilItClosesThenTheNextAdLoads) {
@@ -404,8 +427,8 @@ TEST_F(SimulatedAdSdkTest, SettingsOutOfRangeAreErrorLinesAndTheirDefaults) {
     std::function<float(const AdSdkSettings&)> Field;
     float Used;
   } cases[] = {
-      {R"({"FailRate": 1.5})", "'Platform/AdSdkSettings': FailRate 1.5 is outside 0 to 1; 0.1 is used",
-       [](const AdSdkSettings& s) { return s.FailRate; }, 0.1f},
+      {R"({"FailRate": 1.5})", "'Platform/AdSdkSettings': FailRate 1.5 is outside 0 to 1; 0 is used",
+       [](const AdSdkSettings& s) { return s.FailRate; }, 0.0f},
       {R"({"RewardedLoadSeconds": -1})",
        "'Platform/AdSdkSettings': RewardedLoadSeconds -1 is outside 0 to 3600; 3 is used",
        [](const AdSdkSettings& s) { return s.RewardedLoadSeconds; }, 3.0f},

@@ -15,7 +15,7 @@ map="$(dirname "$(readlink -f "$0")")/module_map.txt"
 cd "$1"
 shift
 
-layers=(engine platform framework persistence device ads_analytics composition game samples)
+layers=(lazy_libraries engine platform framework persistence device ads_analytics composition game samples)
 
 # "<source>:<line>:<included path>" for every include of a project file.
 includes() {

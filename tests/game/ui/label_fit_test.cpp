@@ -19,6 +19,8 @@
 #include "game/hud/game_hud.h"
 #include "game/shop/shop_item.h"
 #include "game/ui/windows/confirmation_window.h"
+#include "game/ui/windows/error_window.h"
+#include "game/ui/windows/info_window.h"
 #include "tests/game/support/game_scene_fixture.h"
 #include "tests/game/support/template_keys.h"
 
@@ -90,13 +92,16 @@ class LabelFitTest : public GameSceneFixture {
 TEST_F(LabelFitTest, EveryTranslatedTextFitsItsLabelInEveryShippedLanguageAtTheReferenceAndTheSmallestWindow) {
   OpenEverything();
   // The texts the code gives its labels, at their longest: the level badge at the last
-  // level, the countdown, and the reset question as the reset skill asks it.
+  // level, the countdown, the reset question as the reset skill asks it, and the
+  // information and error texts the window gallery shows.
   for (auto* item : Live<Scripts::Shop::ShopItem>()) ShowKey(Label(item->GetTransform(), "Level/Text"), "SkillLevel", {"2706"});
   ShowKey(Label(Hud(), "AdWarning"), "AdvertisingVia", {"3"});
   Engine::Transform& confirmation = The<Scripts::UI::ConfirmationWindow>().GetTransform();
   ShowKey(Label(confirmation, "Panel/Description"), "Skill20Confirmation");
   ShowKey(Label(confirmation, "Panel/Confirm/Caption"), "PlayAgain");
   ShowKey(Label(confirmation, "Panel/Cancel/Caption"), "ContinuePlaying");
+  ShowKey(Label(The<Scripts::UI::InfoWindow>().GetTransform(), "Panel/Description"), "InDeveloping");
+  ShowKey(Label(The<Scripts::UI::ErrorWindow>().GetTransform(), "Panel/Description"), "ErrorTryLater");
 
   // Every key a label shows: the templates' own, the skills' and the code's.
   std::set<std::string> shown = TemplateKeys();
@@ -104,7 +109,8 @@ TEST_F(LabelFitTest, EveryTranslatedTextFitsItsLabelInEveryShippedLanguageAtTheR
     shown.insert(Engine::ToString(item->GetSkill()->SkillId()));
     shown.insert(Engine::ToString(item->GetSkill()->SkillId()) + "Description");
   }
-  shown.insert({"SkillLevel", "AdvertisingVia", "Skill20Confirmation", "PlayAgain", "ContinuePlaying"});
+  shown.insert({"SkillLevel", "AdvertisingVia", "Skill20Confirmation", "PlayAgain", "ContinuePlaying", "InDeveloping",
+                "ErrorTryLater"});
 
   auto& localization = *Kivo::Services::ServiceLookup::Get<ILocalizationService>();
   for (const Vector2& screen : {kReferenceScreen, kSmallestScreen}) {

@@ -83,27 +83,83 @@ def purchase(_rng):
     return samples
 
 
-def music_loop(_rng):
-    """Two seconds at 120 beats per minute that loop without a seam: a bass note per
-    beat and an arpeggio in eighths, every note over before the loop point."""
-    count = int(2.0 * RATE)
-    samples = [0.0] * count
+def midi(note):
+    """The frequency (Hz) of a MIDI note number: 69 is A4 at 440 Hz."""
+    return 440.0 * 2 ** ((note - 69) / 12)
+
+
+def pluck(frequency, length, level, decay, harmonics):
+    """A note that starts at once and dies away; harmonics are (multiple, weight) pairs."""
+    out = []
+    for i in range(length):
+        t = i / RATE
+        wave = sum(weight * math.sin(2 * math.pi * frequency * k * t) for k, weight in harmonics)
+        out.append(level * min(1.0, t / 0.004) * math.exp(-t * decay) * wave)
+    return out
+
+
+def pad(frequency, length, level):
+    """A held note that swells in and, after `length` samples, fades out over half a second."""
+    attack, release = 0.25 * RATE, 0.5 * RATE
+    out = []
+    for i in range(int(length + release)):
+        t = i / RATE
+        envelope = min(1.0, i / attack) * min(1.0, (length + release - i) / release)
+        wave = math.sin(2 * math.pi * frequency * t) + 0.25 * math.sin(4 * math.pi * frequency * t)
+        out.append(level * envelope * wave)
+    return out
+
+
+def kick():
+    """A short thump whose pitch drops from 140 to 50 Hz."""
+    out, phase = [], 0.0
+    for i in range(int(0.18 * RATE)):
+        t = i / RATE
+        phase += 2 * math.pi * (50 + 90 * math.exp(-t * 30)) / RATE
+        out.append(0.7 * math.exp(-t * 22) * math.sin(phase))
+    return out
+
+
+def hi_hat(rng):
+    """A tick of noise with its lows taken out."""
+    hiss = noise(int(0.05 * RATE), rng)
+    dull = low_pass(hiss, [3000] * len(hiss))
+    return [0.12 * math.exp(-i / (0.012 * RATE)) * (h - d) for i, (h, d) in enumerate(zip(hiss, dull))]
+
+
+# Four bars of a chord each (bass root, pad notes): C, Am, F, G.
+CHORDS = [(48, [60, 64, 67]), (45, [57, 60, 64]), (41, [57, 60, 65]), (43, [55, 59, 62])]
+BASS_EIGHTHS = (0, 3, 4, 6)
+# (beat, length in beats, MIDI note)
+MELODY = [(0, 1, 76), (1, 0.5, 79), (1.5, 0.5, 81), (2, 1, 79), (3, 0.5, 76), (3.5, 0.5, 74),
+          (4, 1, 72), (5, 0.5, 76), (5.5, 0.5, 74), (6, 1.5, 72), (7.5, 0.5, 69),
+          (8, 0.5, 72), (8.5, 0.5, 74), (9, 1, 76), (10, 1, 79), (11, 1, 81),
+          (12, 1.5, 79), (13.5, 0.5, 76), (14, 1, 74), (15, 0.5, 71), (15.5, 0.5, 74)]
+
+
+def music_loop(rng):
+    """Eight seconds at 120 beats per minute: a soft pad that never stops, a plucked bass,
+    kick and hi-hat, and a bell melody. Every note is written round the end of the buffer,
+    so the tails of the last bar sound under the first and the loop has no seam."""
     beat = RATE // 2
+    samples = [0.0] * (16 * beat)
 
-    def note(start, length, frequency, level):
-        for i in range(length):
-            if start + i >= count:
-                break
-            envelope = min(1.0, i / 200) * (1 - i / length) ** 2
-            tone = math.sin(2 * math.pi * frequency * i / RATE)
-            tone += 0.3 * math.sin(4 * math.pi * frequency * i / RATE)
-            samples[start + i] += level * envelope * tone
+    def add(start, voice):
+        for i, value in enumerate(voice):
+            samples[(start + i) % len(samples)] += value
 
-    for index, root in enumerate([110.0, 110.0, 87.31, 98.0]):  # A2 A2 F2 G2
-        note(index * beat, beat, root, 0.6)
-    arpeggio = [440.0, 523.25, 659.25, 523.25, 349.23, 440.0, 392.0, 493.88]
-    for index, frequency in enumerate(arpeggio):
-        note(index * beat // 2, beat // 2, frequency, 0.25)
+    for bar, (root, notes) in enumerate(CHORDS):
+        for note in notes:
+            add(bar * 4 * beat, pad(midi(note), 4 * beat, 0.10))
+        for eighth in BASS_EIGHTHS:
+            add(bar * 4 * beat + eighth * beat // 2, pluck(midi(root), beat, 0.45, 9, [(1, 1.0), (2, 0.5), (3, 0.2)]))
+    for index in range(0, 16, 2):
+        add(index * beat, kick())
+    for index in range(16):
+        add(index * beat + beat // 2, hi_hat(rng))
+    for start, length, note in MELODY:
+        add(int(start * beat), pluck(midi(note), int((length + 0.5) * beat), 0.22, 4.5 / length,
+                                     [(1, 1.0), (2, 0.3), (4, 0.1)]))
     return samples
 
 

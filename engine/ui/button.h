@@ -7,7 +7,10 @@
 //
 //   button->GetOnClick().Subscribe(ENGINE_ACTION(&ShopScreen::OnBuyPressed));
 //
-// Template bindings name operations registered with ENGINE_METHODS.
+// Template bindings name operations registered with ENGINE_METHODS. What every button
+// does alike (a click sound) listens to all of them at once:
+//
+//   Engine::Button::GetOnAnyClick().Subscribe(ENGINE_ACTION(&ClickSound::HandleClick));
 
 #include "engine/core/event.h"
 #include "engine/ui/pointer_handlers.h"
@@ -21,6 +24,8 @@ class Button final : public Selectable,
                      public IPointerClickHandler {
  public:
   Event<>& GetOnClick() { return _onClick; }
+  // Runs for a click on any button, before that button's own handlers.
+  static Event<>& GetOnAnyClick();
   // Held down by the pointer that went down on it.
   bool IsPressed() const { return _pressed; }
 

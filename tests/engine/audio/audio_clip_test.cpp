@@ -68,7 +68,7 @@ TEST_F(AudioClipTest, TheGamesSoundsLoad) {
     float Length;
   };
   for (const auto& [path, length] : {Case{"Sounds/Throw", 0.35f}, Case{"Sounds/Explosion", 1.0f},
-                                     Case{"Sounds/Click", 0.04f}, Case{"Sounds/MusicLoop", 2.0f}}) {
+                                     Case{"Sounds/Click", 0.04f}, Case{"Sounds/MusicLoop", 8.0f}}) {
     auto clip = Resources::Load<AudioClip>(path);
     ASSERT_NE(clip, nullptr) << path;
     EXPECT_NEAR(clip->GetLength(), length, 1e-3f) << path;

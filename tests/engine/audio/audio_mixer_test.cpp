@@ -63,7 +63,7 @@ TEST_F(AudioMixerTest, AGroupsGainIsTheProductAlongItsChain) {
   EXPECT_TRUE(mixer->SetFloat("SoundFx", -6.0206f));
   EXPECT_NEAR(*mixer->GetGroupGain("Master"), 0.5f, 1e-4f);
   EXPECT_NEAR(*mixer->GetGroupGain("SoundFx"), 0.25f, 1e-4f);
-  EXPECT_NEAR(*mixer->GetGroupGain("UI"), 0.5f, 1e-4f);
+  EXPECT_NEAR(*mixer->GetGroupGain("UI"), 0.25f, 1e-4f) << "the buttons' sounds are sound effects too";
   EXPECT_NEAR(*mixer->GetGroupGain("Music"), 0.5f, 1e-4f);
 
   EXPECT_TRUE(mixer->SetFloat("Master", -80.0f));

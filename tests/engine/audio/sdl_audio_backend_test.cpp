@@ -3,35 +3,14 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_module.h"
 #include "engine/resources/resources.h"
 #include "tests/common/engine_fixture.h"
+#include "tests/common/environment_scope.h"
 
 namespace Engine::Testing {
 namespace {
-
-// Points SDL at one audio driver for the test's duration.
-class AudioDriverScope {
- public:
-  explicit AudioDriverScope(const char* driver) {
-    if (const char* previous = std::getenv("SDL_AUDIODRIVER")) _previous = previous;
-    setenv("SDL_AUDIODRIVER", driver, 1);
-  }
-  ~AudioDriverScope() {
-    if (_previous) {
-      setenv("SDL_AUDIODRIVER", _previous->c_str(), 1);
-    } else {
-      unsetenv("SDL_AUDIODRIVER");
-    }
-  }
-
- private:
-  std::optional<std::string> _previous;
-};
 
 class SdlAudioBackendTest : public EngineFixture {
  protected:
@@ -39,7 +18,7 @@ class SdlAudioBackendTest : public EngineFixture {
 };
 
 TEST_F(SdlAudioBackendTest, ClipsPlayAndStopOnMixerChannelsOfTheDummyDevice) {
-  AudioDriverScope driver("dummy");
+  EnvironmentScope driver("SDL_AUDIODRIVER", "dummy");
   std::string error;
   auto backend = SdlAudioBackend::Open(error, 2);
   ASSERT_NE(backend, nullptr) << error;
@@ -78,7 +57,7 @@ TEST_F(SdlAudioBackendTest, ClipsPlayAndStopOnMixerChannelsOfTheDummyDevice) {
 }
 
 TEST_F(SdlAudioBackendTest, AClipThatCannotBeDecodedIsReportedAndNotPlayed) {
-  AudioDriverScope driver("dummy");
+  EnvironmentScope driver("SDL_AUDIODRIVER", "dummy");
   std::string error;
   auto backend = SdlAudioBackend::Open(error);
   ASSERT_NE(backend, nullptr) << error;
@@ -88,7 +67,7 @@ TEST_F(SdlAudioBackendTest, AClipThatCannotBeDecodedIsReportedAndNotPlayed) {
 }
 
 TEST_F(SdlAudioBackendTest, WithoutADeviceTheModuleFallsBackToTheNullBackend) {
-  AudioDriverScope driver("kivo-no-such-driver");
+  EnvironmentScope driver("SDL_AUDIODRIVER", "kivo-no-such-driver");
   StartApplication();
   AudioModule module;
   EXPECT_EQ(module.GetBackend().GetName(), "null");

@@ -174,6 +174,24 @@ TEST_F(EventSystemTest, AClickIsAPressAndAReleaseOverTheSameButton) {
   EXPECT_EQ(clicks, 3);
 }
 
+TEST_F(EventSystemTest, EveryButtonsClickIsHeardByTheAnyClickListenersBeforeItsOwnHandlers) {
+  GameObject* menu = Spawn("Menu", kMenu);
+  AddEventSystem();
+  std::vector<std::string> heard;
+  auto* play = Child(*menu, "Play").GetComponent<Button>();
+  play->GetOnClick().Subscribe(Action<>([&] { heard.emplace_back("Play"); }));
+  const Action<> anyClick([&] { heard.emplace_back("any"); });
+  Button::GetOnAnyClick().Subscribe(anyClick);
+
+  Tap({500, 400});
+  play->SetInteractable(false);
+  Tap({500, 400});
+  play->SetInteractable(true);
+  Button::GetOnAnyClick().Unsubscribe(anyClick);
+  Tap({500, 400});
+  EXPECT_EQ(heard, (std::vector<std::string>{"any", "Play", "Play"})) << "a button that does not answer is not heard";
+}
+
 TEST_F(EventSystemTest, ButtonsUnderANonInteractableGroupDoNotAnswerButStillCatchThePointer) {
   GameObject* menu = Spawn("Menu", kMenu);
   AddEventSystem();

@@ -39,6 +39,7 @@ void ShopItem::Construct(std::shared_ptr<Services::Skills::ISkill> skill) {
   const std::string key = Engine::ToString(_skill->SkillId());
   ShowTranslation(_title, key);
   ShowTranslation(_description, key + Data::LocalizationConstants::DescriptionSuffix);
+  ShowLevel();
   if (_audio != nullptr) _audio->Clip = _skill->Audio();
   if (!_currency) return;
   _currency->OnBombUpdate().Subscribe(ENGINE_ACTION(&ShopItem::HandleBombUpdate));

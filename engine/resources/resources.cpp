@@ -31,8 +31,10 @@ bool IsInsideRoot(std::string_view path) {
   return std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
 }
 
+// `file` was found under the root, so its path begins with the root's: no need to
+// resolve links (std::filesystem::relative reads every folder of both paths).
 std::string ResourcePathOf(const std::filesystem::path& file) {
-  auto relative = std::filesystem::relative(file, State().Root);
+  auto relative = file.lexically_normal().lexically_relative(State().Root.lexically_normal());
   relative.replace_extension();
   return relative.generic_string();
 }

@@ -8,7 +8,6 @@ set(kivo_desktop_only_sources
   engine/os/data_files.cpp
   engine/os/icu_culture.cpp
   engine/os/icu_locale.cpp
-  engine/os/icu_text.cpp
   engine/os/spawn.cpp
   engine/os/system_url_opener.cpp
   engine/os/web_request_module.cpp

@@ -2,9 +2,9 @@
 
 // An outside library opened at the first call into it instead of at the program's start.
 // kivo-game's prefs commands and headless runs never call the window, image, font, sound
-// or HTTP libraries, nor ICU unless a culture is asked for, and loading them with their
-// own dependencies (116 shared objects in all) took ten times as long as the rest of such
-// a start; ICU alone, a third of an empty program's start. The engine calls them as
+// or HTTP libraries, nor zlib unless compressed data is read or written, and loading
+// them with their own dependencies (116 shared objects in all) took ten times as long as
+// the rest of such a start. The engine calls them as
 // usual: each function it calls has a stand-in here under the library's own name, which
 // opens the library once and goes on to the real function. A library that cannot be
 // opened ends the run with its name and the loader's reason, as the loader would have
@@ -40,17 +40,14 @@ Library& Sdl2Ttf();
 Library& Sdl2Mixer();
 Library& Curl();
 Library& Fontconfig();
-Library& IcuCommon();
-Library& IcuI18n();
+Library& Zlib();
 
 }  // namespace LazyLibraries
 
 // Defines `name` with the library's signature (the compiler checks it against the
-// library's header); the real function is looked up at the first call, under the name
-// the header gives it (ICU's carry their version).
-#define KIVO_LAZY_FUNCTION(library, result, name, parameters, arguments)                               \
-  extern "C" result name parameters {                                                                  \
-    static const auto real = LazyLibraries::library().Resolve<decltype(&name)>(KIVO_LAZY_SYMBOL(name)); \
-    return real arguments;                                                                             \
+// library's header); the real function is looked up at the first call.
+#define KIVO_LAZY_FUNCTION(library, result, name, parameters, arguments)                 \
+  extern "C" result name parameters {                                                    \
+    static const auto real = LazyLibraries::library().Resolve<decltype(&name)>(#name); \
+    return real arguments;                                                               \
   }
-#define KIVO_LAZY_SYMBOL(name) #name

@@ -1,22 +1,26 @@
-// The data of a culture on the desktop: ICU's CLDR data, read through ICU's C functions.
+// The data of a culture on the desktop: ICU's CLDR data, read through ICU's C++ API.
 
-#include <unicode/udat.h>
-#include <unicode/uloc.h>
-#include <unicode/unum.h>
-#include <unicode/ustring.h>
+#include <unicode/datefmt.h>
+#include <unicode/dcfmtsym.h>
+#include <unicode/dtfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/unistr.h>
 
 #include <memory>
 
 #include "engine/os/culture_info.h"
 #include "engine/os/icu_locale.h"
-#include "engine/os/icu_text.h"
 
 namespace Engine::Internal {
 
 namespace {
 
-using NumberFormat = std::unique_ptr<UNumberFormat, decltype(&unum_close)>;
-using DateFormat = std::unique_ptr<UDateFormat, decltype(&udat_close)>;
+std::string ToUtf8(const icu::UnicodeString& text) {
+  std::string utf8;
+  text.toUTF8String(utf8);
+  return utf8;
+}
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -53,7 +57,7 @@ std::string EngineField(char letter, std::size_t count, bool fullYears) {
 
 // ICU's pattern syntax ("d.MM.yy", "h:mm:ss a", "HH 'h' mm") in FormatDateTime's:
 // literal letters, quotes and backslashes are escaped with a backslash.
-std::string ToEnginePattern(std::u16string_view icuPattern, bool fullYears) {
+std::string ToEnginePattern(const icu::UnicodeString& icuPattern, bool fullYears) {
   const std::string pattern = ToUtf8(icuPattern);
   std::string out;
   bool quoted = false;
@@ -83,65 +87,55 @@ std::string ToEnginePattern(std::u16string_view icuPattern, bool fullYears) {
   return out;
 }
 
-DateFormat OpenDateFormat(UDateFormatStyle time, UDateFormatStyle date, const std::string& locale) {
-  UErrorCode status = U_ZERO_ERROR;
-  UDateFormat* format = udat_open(time, date, locale.c_str(), nullptr, 0, nullptr, 0, &status);
-  return {U_SUCCESS(status) ? format : nullptr, &udat_close};
+std::string Pattern(const icu::DateFormat* format, bool fullYears) {
+  const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format);
+  if (simple == nullptr) return {};
+  icu::UnicodeString pattern;
+  simple->toPattern(pattern);
+  return ToEnginePattern(pattern, fullYears);
 }
 
-// Empty when the format has no pattern of ICU's syntax.
-std::string Pattern(const DateFormat& format, bool fullYears) {
-  if (!format) return {};
-  const std::u16string pattern =
-      ReadIcuText<char16_t>([&](char16_t* buffer, std::int32_t capacity, UErrorCode* status) {
-        return udat_toPattern(format.get(), false, buffer, capacity, status);
-      });
-  return pattern.empty() ? std::string() : ToEnginePattern(pattern, fullYears);
-}
-
-std::string Symbol(const NumberFormat& format, UNumberFormatSymbol symbol) {
-  return ToUtf8(ReadIcuText<char16_t>([&](char16_t* buffer, std::int32_t capacity, UErrorCode* status) {
-    return unum_getSymbol(format.get(), symbol, buffer, capacity, status);
-  }));
-}
-
-std::string DayPeriod(const DateFormat& format, std::int32_t index) {
-  return ToUtf8(ReadIcuText<char16_t>([&](char16_t* buffer, std::int32_t capacity, UErrorCode* status) {
-    return udat_getSymbols(format.get(), UDAT_AM_PMS, index, buffer, capacity, status);
-  }));
+std::string Symbol(const icu::DecimalFormatSymbols& symbols, icu::DecimalFormatSymbols::ENumberFormatSymbol symbol) {
+  return ToUtf8(symbols.getConstSymbol(symbol));
 }
 
 }  // namespace
 
 CultureInfo LoadCulture(const ResolvedLocale& resolved) {
-  const std::string data = resolved.DataName + "@calendar=gregorian;numbers=latn";
+  const std::string dataName = resolved.DataName + "@calendar=gregorian;numbers=latn";
+  const icu::Locale data(dataName.c_str());
   const CultureInfo& invariant = CultureInfo::InvariantCulture();
 
   CultureInfo culture;
   culture.Name = resolved.Name;
-  culture.LanguageName =
-      ToUtf8(ReadIcuText<char16_t>([&](char16_t* buffer, std::int32_t capacity, UErrorCode* status) {
-        return uloc_getDisplayLanguage(resolved.Language.c_str(), "en", buffer, capacity, status);
-      }));
+  icu::UnicodeString languageName;
+  icu::Locale(resolved.Language.c_str()).getDisplayLanguage(icu::Locale::getEnglish(), languageName);
+  culture.LanguageName = ToUtf8(languageName);
   culture.TwoLetterLanguage = resolved.Language;
 
   UErrorCode status = U_ZERO_ERROR;
-  const NumberFormat numbers(unum_open(UNUM_DECIMAL, nullptr, 0, data.c_str(), nullptr, &status), &unum_close);
-  const bool hasSymbols = U_SUCCESS(status) && numbers;
-  culture.DecimalSeparator = hasSymbols ? Symbol(numbers, UNUM_DECIMAL_SEPARATOR_SYMBOL) : invariant.DecimalSeparator;
-  culture.GroupSeparator = hasSymbols ? Symbol(numbers, UNUM_GROUPING_SEPARATOR_SYMBOL) : invariant.GroupSeparator;
-  culture.NegativeSign = hasSymbols ? Symbol(numbers, UNUM_MINUS_SIGN_SYMBOL) : invariant.NegativeSign;
+  const icu::DecimalFormatSymbols symbols(data, status);
+  const bool hasSymbols = U_SUCCESS(status);
+  culture.DecimalSeparator =
+      hasSymbols ? Symbol(symbols, icu::DecimalFormatSymbols::kDecimalSeparatorSymbol) : invariant.DecimalSeparator;
+  culture.GroupSeparator =
+      hasSymbols ? Symbol(symbols, icu::DecimalFormatSymbols::kGroupingSeparatorSymbol) : invariant.GroupSeparator;
+  culture.NegativeSign =
+      hasSymbols ? Symbol(symbols, icu::DecimalFormatSymbols::kMinusSignSymbol) : invariant.NegativeSign;
 
-  const DateFormat shortDate = OpenDateFormat(UDAT_NONE, UDAT_SHORT, data);
-  const DateFormat longTime = OpenDateFormat(UDAT_MEDIUM, UDAT_NONE, data);
-  culture.ShortDatePattern = Pattern(shortDate, true);
-  culture.LongTimePattern = Pattern(longTime, false);
+  const std::unique_ptr<icu::DateFormat> shortDate(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, data));
+  const std::unique_ptr<icu::DateFormat> longTime(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, data));
+  culture.ShortDatePattern = Pattern(shortDate.get(), true);
+  culture.LongTimePattern = Pattern(longTime.get(), false);
   if (culture.ShortDatePattern.empty()) culture.ShortDatePattern = invariant.ShortDatePattern;
   if (culture.LongTimePattern.empty()) culture.LongTimePattern = invariant.LongTimePattern;
 
-  const bool hasDayPeriods = shortDate && udat_countSymbols(shortDate.get(), UDAT_AM_PMS) >= 2;
-  culture.AmDesignator = hasDayPeriods ? DayPeriod(shortDate, 0) : invariant.AmDesignator;
-  culture.PmDesignator = hasDayPeriods ? DayPeriod(shortDate, 1) : invariant.PmDesignator;
+  status = U_ZERO_ERROR;
+  const icu::DateFormatSymbols dateSymbols(data, status);
+  std::int32_t count = 0;
+  const icu::UnicodeString* amPm = U_SUCCESS(status) ? dateSymbols.getAmPmStrings(count) : nullptr;
+  culture.AmDesignator = count >= 2 ? ToUtf8(amPm[0]) : invariant.AmDesignator;
+  culture.PmDesignator = count >= 2 ? ToUtf8(amPm[1]) : invariant.PmDesignator;
   return culture;
 }
 
@@ -150,14 +144,10 @@ CultureInfo LoadCulture(const ResolvedLocale& resolved) {
 namespace Engine {
 
 std::string CultureInfo::ToUpper(std::string_view text) const {
-  // "" is the root locale's rules; a language's own differ (Turkish dotted capital I).
-  const std::string rules = Name.empty() ? std::string() : TwoLetterLanguage;
-  const std::u16string unicode = Internal::ToUtf16(text);
-  return Internal::ToUtf8(
-      Internal::ReadIcuText<char16_t>([&](char16_t* buffer, std::int32_t capacity, UErrorCode* status) {
-        return u_strToUpper(buffer, capacity, unicode.data(), static_cast<std::int32_t>(unicode.size()), rules.c_str(),
-                            status);
-      }));
+  const icu::Locale rules = Name.empty() ? icu::Locale::getRoot() : icu::Locale(TwoLetterLanguage.c_str());
+  icu::UnicodeString unicode =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+  return Internal::ToUtf8(unicode.toUpper(rules));
 }
 
 }  // namespace Engine

@@ -1,12 +1,11 @@
 #include "engine/os/icu_locale.h"
 
+#include <unicode/locid.h>
 #include <unicode/uloc.h>
 
 #include <algorithm>
 #include <unordered_set>
 #include <vector>
-
-#include "engine/os/icu_text.h"
 
 namespace Engine::Internal {
 
@@ -23,6 +22,7 @@ bool IsPosixDefault(std::string_view name) { return name.empty() || name == "C" 
 
 // Read once, on the first name that needs it.
 const std::unordered_set<std::string>& AvailableLocales() {
+  // The names alone: building a Locale for each of them costs milliseconds.
   static const std::unordered_set<std::string> names = [] {
     std::unordered_set<std::string> all;
     const std::int32_t count = uloc_countAvailable();
@@ -32,31 +32,11 @@ const std::unordered_set<std::string>& AvailableLocales() {
   return names;
 }
 
-// What one of ICU's locale ID functions (uloc_canonicalize, uloc_getScript, ...) makes of `id`.
-using LocaleIdFunction = std::int32_t (*)(const char*, char*, std::int32_t, UErrorCode*);
-std::string Apply(LocaleIdFunction function, const std::string& id) {
-  return ReadIcuText<char>([&](char* buffer, std::int32_t capacity, UErrorCode* status) {
-    return function(id.c_str(), buffer, capacity, status);
-  });
-}
-
-// A locale ID and its parts, as ICU reads them.
-struct Locale {
-  explicit Locale(std::string id)
-      : Id(std::move(id)),
-        Language(Apply(uloc_getLanguage, Id)),
-        Script(Apply(uloc_getScript, Id)),
-        Region(Apply(uloc_getCountry, Id)) {}
-
-  std::string Id;
-  std::string Language;
-  std::string Script;
-  std::string Region;
-};
-
-Locale Maximized(const Locale& locale) {
-  std::string maximized = Apply(uloc_addLikelySubtags, locale.Id);
-  return maximized.empty() ? locale : Locale(std::move(maximized));
+icu::Locale Maximized(const icu::Locale& locale) {
+  icu::Locale maximized(locale);
+  UErrorCode status = U_ZERO_ERROR;
+  maximized.addLikelySubtags(status);
+  return U_SUCCESS(status) ? maximized : locale;
 }
 
 std::string Join(std::initializer_list<std::string_view> parts) {
@@ -70,10 +50,10 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 }
 
 // The most specific of the locale's names that CLDR has data for.
-std::optional<std::string> FirstAvailable(const Locale& maximized, bool allowLanguageOnly) {
-  const std::string_view language = maximized.Language;
-  const std::string_view script = maximized.Script;
-  const std::string_view region = maximized.Region;
+std::optional<std::string> FirstAvailable(const icu::Locale& maximized, bool allowLanguageOnly) {
+  const std::string_view language = maximized.getLanguage();
+  const std::string_view script = maximized.getScript();
+  const std::string_view region = maximized.getCountry();
   std::vector<std::string> candidates;
   if (!region.empty()) {
     candidates.push_back(Join({language, script, region}));
@@ -95,27 +75,26 @@ std::optional<std::string> FirstAvailable(const Locale& maximized, bool allowLan
 std::optional<ResolvedLocale> ResolveLocale(std::string_view localeName) {
   const std::string plain = WithoutEncoding(localeName);
   if (IsPosixDefault(plain)) return std::nullopt;
-  std::string canonical = Apply(uloc_canonicalize, plain);
-  if (canonical.empty()) return std::nullopt;
-  const Locale requested(std::move(canonical));
-  if (requested.Language.empty()) return std::nullopt;
+  const icu::Locale requested = icu::Locale::createCanonical(plain.c_str());
+  if (requested.isBogus() || *requested.getLanguage() == '\0') return std::nullopt;
+  const std::string explicitScript = requested.getScript();
 
-  Locale chosen = Maximized(requested);
+  icu::Locale chosen = Maximized(requested);
   auto dataName = FirstAvailable(chosen, false);
   if (!dataName) {
     // A region CLDR lacks for this language: the language's main locale.
-    chosen = Maximized(Locale(requested.Language));
+    chosen = Maximized(icu::Locale(requested.getLanguage()));
     dataName = FirstAvailable(chosen, true);
   }
   if (!dataName) return std::nullopt;
 
   ResolvedLocale resolved;
-  resolved.Language = chosen.Language;
-  resolved.Script = chosen.Script;
+  resolved.Language = chosen.getLanguage();
+  resolved.Script = chosen.getScript();
   resolved.DataName = std::move(*dataName);
   resolved.Name = resolved.Language;
-  if (!requested.Script.empty()) resolved.Name += "-" + requested.Script;
-  if (!chosen.Region.empty()) resolved.Name += "-" + chosen.Region;
+  if (!explicitScript.empty()) resolved.Name += "-" + explicitScript;
+  if (*chosen.getCountry() != '\0') resolved.Name += std::string("-") + chosen.getCountry();
   return resolved;
 }
 

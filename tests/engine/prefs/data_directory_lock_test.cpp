@@ -8,6 +8,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "tests/common/engine_fixture.h"
 
@@ -38,7 +40,7 @@ TEST_F(DataDirectoryLockTest, ASecondHolderIsRefusedWithTheFirstOnesProcess) {
 TEST_F(DataDirectoryLockTest, TheFileHoldsOnlyTheNewHoldersIdOverALongerOrShorterOldOne) {
   const auto file = DataDirectory() / DataDirectoryLock::kFileName;
   const std::string id = std::to_string(getpid()) + "\n";
-  for (const std::string left : {"123456789012345\n", "7\n", id}) {
+  for (const std::string& left : std::vector<std::string>{"123456789012345\n", "7\n", id}) {
     std::filesystem::create_directories(DataDirectory());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << left;
     const DataDirectoryLock lock(DataDirectory());

@@ -86,13 +86,20 @@ class Resources {
   static LoadResult<T> TryLoad(std::string_view path) {
     // A path loaded before costs no look at the disk: templates name their sprites by
     // path, and every copy made of them asks again.
-    const std::string pathKey = std::string(path) + "#" + typeid(T).name();
+    const std::string pathKey = PathKey<T>(path);
     if (auto cached = FindLoadedPath(pathKey)) return {std::dynamic_pointer_cast<T>(cached), std::nullopt, {}};
     const auto file = FindFile(path, AssetLoader<T>::Extensions);
     if (!file) return {};
     auto result = LoadFile<T>(*file, true);
     if (result.Asset) RememberPath(pathKey, result.Asset);
     return result;
+  }
+
+  // Whether there is a file at `path` that an asset of type T would be read from; reads
+  // nothing.
+  template <class T>
+  static bool Exists(std::string_view path) {
+    return FindLoadedPath(PathKey<T>(path)) || FindFile(path, AssetLoader<T>::Extensions);
   }
 
   template <class T>
@@ -107,6 +114,11 @@ class Resources {
   }
 
  private:
+  template <class T>
+  static std::string PathKey(std::string_view path) {
+    return std::string(path) + "#" + typeid(T).name();
+  }
+
   template <class T>
   static LoadedAsset ReadFile(const AssetFile& file, bool fieldByField, std::vector<FieldFault>& faults) {
     if constexpr (requires { AssetLoader<T>::LoadFieldByField(file, faults); }) {

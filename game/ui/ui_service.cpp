@@ -53,7 +53,9 @@ WindowBase* UIService::LoadWindow(Data::WindowId id) {
     return nullptr;
   }
   if (!_factory) return nullptr;
-  Engine::GameObject* copy = _factory->Instantiate(record->Template, *parent);
+  const auto windowTemplate = record->Template.Load();
+  if (!windowTemplate) return nullptr;
+  Engine::GameObject* copy = _factory->Instantiate(windowTemplate, *parent);
   if (copy == nullptr) return nullptr;
   auto* window = copy->GetComponent<WindowBase>();
   if (window == nullptr) {

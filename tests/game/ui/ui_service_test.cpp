@@ -155,6 +155,35 @@ TEST_F(UIServiceTest, AWindowTemplateWithoutAWindowIsAnErrorAndLeavesNothingBehi
   EXPECT_EQ(Find("UICanvas/Plain"), nullptr);
 }
 
+// A run opens few of its windows, so a window's template is read when it is first opened:
+// a damaged one costs the start nothing and gets its error line at each opening, while a
+// template that is not there at all still leaves the record out at the start.
+TEST_F(UIServiceTest, AWindowTemplateIsReadWhenTheWindowIsFirstOpened) {
+  WriteResource("Prefabs/UI/Windows/Broken.json", R"({"$type": "GameObject", "name": )");
+  WriteResource("Services/WindowStaticData/InDeveloping.json",
+                R"({"WindowId": "InDeveloping", "Template": "Prefabs/UI/Windows/Broken"})");
+  WriteResource("Services/WindowStaticData/RateUs.json",
+                R"({"WindowId": "RateUs", "Template": "Prefabs/UI/Windows/Missing"})");
+  auto ui = StartUI();
+  const auto errors = Captured().Lines(Engine::LogChannel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], ::testing::StartsWith("Resource 'Services/WindowStaticData/RateUs' could not be read: "));
+  EXPECT_THAT(errors[0], ::testing::HasSubstr("no ObjectTemplate at 'Prefabs/UI/Windows/Missing'"));
+
+  for (int opening = 0; opening < 2; ++opening) {
+    Captured().Clear();
+    EXPECT_EQ(ui->CreateWindow(WindowId::InDeveloping), nullptr);
+    const auto lines = Captured().Lines(Engine::LogChannel::Error);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], ::testing::StartsWith("Resource 'Prefabs/UI/Windows/Broken' could not be read: "));
+    EXPECT_THAT(lines[0], ::testing::EndsWith("Broken.json)"));
+  }
+  Captured().Clear();
+  EXPECT_EQ(ui->CreateWindow(WindowId::RateUs), nullptr);
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), ElementsAre("Not found static data by 'RateUs'"));
+  EXPECT_NE(ui->CreateWindow(WindowId::Info), nullptr) << "the other windows open as before";
+}
+
 TEST_F(UIServiceTest, ThePayloadFormConstructsPayloadWindowsAndWarnsForOthers) {
   WriteResource("Prefabs/UI/Windows/Greeting.json", R"({"$type": "GameObject", "name": "Greeting",
     "transform": {"$type": "RectTransform"}, "components": [{"$type": "GreetingWindow"}]})");

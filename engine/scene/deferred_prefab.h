@@ -5,16 +5,16 @@
 //   struct WindowStaticData final : Engine::DataAsset {
 //     Engine::DeferredPrefab<> Template;   // "Template": "Prefabs/UI/Windows/InfoWindow"
 //   };
-//   if (auto window = record->Template.Load()) Engine::Instantiate(window, &canvas);
+//   std::string failure;
+//   if (auto window = record->Template.Load(failure)) Engine::Instantiate(window, &canvas);
 //
 // A catalogue can list many large templates of which a run uses few. Loading its record
 // only checks that the file is there (a missing one fails the record as a template field
-// does); a file that cannot be read as a template gets its error line at Load, each time.
+// does); a file that cannot be read as a template fails each Load, with the reason.
 
 #include <string>
 #include <utility>
 
-#include "engine/console/console.h"
 #include "engine/core/type_name.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object_template.h"
@@ -32,20 +32,20 @@ class DeferredPrefab {
   const std::string& GetPath() const { return _path; }
   explicit operator bool() const { return !_path.empty(); }
 
-  // The template, read at its first use and shared afterwards; empty, after an error
-  // line, when its file cannot be read as one.
-  Prefab<T> Load() const {
-    if (_path.empty()) return {};
+  // The template, read at its first use and shared afterwards; empty, with the reason in
+  // `failure`, when its file cannot be read as one.
+  Prefab<T> Load(std::string& failure) const {
     auto loaded = Resources::TryLoad<ObjectTemplate>(_path);
     if (loaded.Failure) {
-      Console::LogError(loaded.Failure->Message());
-      return {};
-    }
-    if (!loaded.Asset) {
-      Console::LogError("no " + std::string(TypeName<ObjectTemplate>()) + " at " + QuoteInput(_path));
-      return {};
+      failure = loaded.Failure->Message();
+    } else if (!loaded.Asset) {
+      failure = NotThere(_path);
     }
     return Prefab<T>(std::move(loaded.Asset));
+  }
+
+  static std::string NotThere(const std::string& path) {
+    return "no " + std::string(TypeName<ObjectTemplate>()) + " at " + QuoteInput(path);
   }
 
  private:
@@ -65,7 +65,7 @@ struct JsonCodec<DeferredPrefab<T>> {
     if (!in.is_string()) Internal::ThrowJsonType(in, "a resource path");
     const std::string& path = in.get_ref<const std::string&>();
     if (!Resources::Exists<ObjectTemplate>(path)) {
-      throw JsonError("no " + std::string(TypeName<ObjectTemplate>()) + " at " + QuoteInput(path));
+      throw JsonError(DeferredPrefab<T>::NotThere(path));
     }
     prefab = DeferredPrefab<T>(path);
   }

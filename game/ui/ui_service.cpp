@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
+#include "engine/resources/resources.h"
 #include "engine/scene/instantiate.h"
 #include "game/static_data/static_data_extensions.h"
 #include "game/ui/ui_camera.h"
@@ -53,8 +56,13 @@ WindowBase* UIService::LoadWindow(Data::WindowId id) {
     return nullptr;
   }
   if (!_factory) return nullptr;
-  const auto windowTemplate = record->Template.Load();
-  if (!windowTemplate) return nullptr;
+  std::string failure;
+  const auto windowTemplate = record->Template.Load(failure);
+  if (!windowTemplate) {
+    // The line the catalogue gave such a record when it still read the templates at start.
+    Error(Engine::LoadFailure{record->GetPath(), record->GetFile(), "'Template': " + failure, {}}.Message(), true);
+    return nullptr;
+  }
   Engine::GameObject* copy = _factory->Instantiate(windowTemplate, *parent);
   if (copy == nullptr) return nullptr;
   auto* window = copy->GetComponent<WindowBase>();

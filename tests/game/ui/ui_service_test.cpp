@@ -156,8 +156,8 @@ TEST_F(UIServiceTest, AWindowTemplateWithoutAWindowIsAnErrorAndLeavesNothingBehi
 }
 
 // A run opens few of its windows, so a window's template is read when it is first opened:
-// a damaged one costs the start nothing and gets its error line at each opening, while a
-// template that is not there at all still leaves the record out at the start.
+// a damaged one costs the start nothing and gets the catalogue's error line at each
+// opening, while a template that is not there at all still leaves the record out at start.
 TEST_F(UIServiceTest, AWindowTemplateIsReadWhenTheWindowIsFirstOpened) {
   WriteResource("Prefabs/UI/Windows/Broken.json", R"({"$type": "GameObject", "name": )");
   WriteResource("Services/WindowStaticData/InDeveloping.json",
@@ -175,8 +175,10 @@ TEST_F(UIServiceTest, AWindowTemplateIsReadWhenTheWindowIsFirstOpened) {
     EXPECT_EQ(ui->CreateWindow(WindowId::InDeveloping), nullptr);
     const auto lines = Captured().Lines(Engine::LogChannel::Error);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_THAT(lines[0], ::testing::StartsWith("Resource 'Prefabs/UI/Windows/Broken' could not be read: "));
-    EXPECT_THAT(lines[0], ::testing::EndsWith("Broken.json)"));
+    EXPECT_THAT(lines[0], ::testing::StartsWith("Resource 'Services/WindowStaticData/InDeveloping' could not be read: "
+                                                "'Template': Resource 'Prefabs/UI/Windows/Broken' could not be read: "));
+    EXPECT_THAT(lines[0], ::testing::HasSubstr("Broken.json)"));
+    EXPECT_THAT(lines[0], ::testing::EndsWith("InDeveloping.json)"));
   }
   Captured().Clear();
   EXPECT_EQ(ui->CreateWindow(WindowId::RateUs), nullptr);

@@ -163,6 +163,10 @@ TEST_F(StaticDataServiceTest, DamagedCatalogueFilesAreReportedAndTheOthersKept) 
       {"Services/SkillStaticData/Skill1b.json", Skill("BombCooldownStaticData", "Skill1", "BombCooldown"),
        "Static data 'Services/SkillStaticData/Skill1b' has the id 'Skill1' of 'Services/SkillStaticData/Skill1' and "
        "is left out"},
+      // Window templates are read when first opened; one that is not there is found now.
+      {"Services/WindowStaticData/NoTemplate.json", R"({"WindowId": "Menu", "Template": "Prefabs/UI/Windows/Gone"})",
+       "Resource 'Services/WindowStaticData/NoTemplate' could not be read: 'Template': no ObjectTemplate at "
+       "'Prefabs/UI/Windows/Gone'"},
       {"Services/WindowStaticData/Second.json", R"({"WindowId": 101})",
        "Static data 'Services/WindowStaticData/Second' has the id 'GameHUD' of 'Services/WindowStaticData/GameHUD' "
        "and is left out"},

@@ -165,11 +165,6 @@ TEST_F(UIServiceTest, AWindowTemplateIsReadWhenTheWindowIsFirstOpened) {
   WriteResource("Services/WindowStaticData/RateUs.json",
                 R"({"WindowId": "RateUs", "Template": "Prefabs/UI/Windows/Missing"})");
   auto ui = StartUI();
-  const auto errors = Captured().Lines(Engine::LogChannel::Error);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_THAT(errors[0], ::testing::StartsWith("Resource 'Services/WindowStaticData/RateUs' could not be read: "));
-  EXPECT_THAT(errors[0], ::testing::HasSubstr("no ObjectTemplate at 'Prefabs/UI/Windows/Missing'"));
-
   for (int opening = 0; opening < 2; ++opening) {
     Captured().Clear();
     EXPECT_EQ(ui->CreateWindow(WindowId::InDeveloping), nullptr);
@@ -182,7 +177,8 @@ TEST_F(UIServiceTest, AWindowTemplateIsReadWhenTheWindowIsFirstOpened) {
   }
   Captured().Clear();
   EXPECT_EQ(ui->CreateWindow(WindowId::RateUs), nullptr);
-  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), ElementsAre("Not found static data by 'RateUs'"));
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), ElementsAre("Not found static data by 'RateUs'"))
+      << "left out of the catalogue at the start";
   EXPECT_NE(ui->CreateWindow(WindowId::Info), nullptr) << "the other windows open as before";
 }
 

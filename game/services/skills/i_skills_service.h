@@ -9,9 +9,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "framework/services/i_service.h"
 #include "game/services/skills/i_skill.h"
+
+namespace Engine {
+template <class... Args>
+class Event;
+}  // namespace Engine
 
 namespace App::Scripts::Services::Skills {
 

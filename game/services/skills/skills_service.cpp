@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/action.h"
 #include "engine/core/type_name.h"
 #include "game/data/localization_constants.h"
 #include "game/services/skills/bomb_cooldown_skill.h"

@@ -19,6 +19,7 @@
 
 #include "device/localization/localization_service.h"
 #include "engine/backends/backends.h"
+#include "engine/core/task.h"
 #include "engine/input/input.h"
 #include "engine/render/null_graphics.h"
 #include "engine/scene/instantiate.h"

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/core/action.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "game/ui/windows/confirmation_window.h"

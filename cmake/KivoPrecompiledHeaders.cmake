@@ -10,8 +10,10 @@ set(kivo_test_pch ${kivo_library_pch} <gmock/gmock.h> <gtest/gtest.h>)
 
 # `kind` is library or test: the first target of a kind compiles its header, the later
 # ones load that one.
+# Clang builds only (the test build): through a precompiled header g++ 12 reports its
+# false -Warray-bounds inside std::string, which -Werror turns into errors.
 function(kivo_precompile_headers target kind)
-  if(NOT KIVO_PRECOMPILE_HEADERS OR KIVO_WEB)
+  if(NOT KIVO_PRECOMPILE_HEADERS OR KIVO_WEB OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     return()
   endif()
   get_property(owner GLOBAL PROPERTY KIVO_PCH_OWNER_${kind})

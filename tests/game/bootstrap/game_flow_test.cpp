@@ -114,14 +114,14 @@ TEST_F(GameFlowTest, AResetBoughtInTheShopAndConfirmedStartsTheGameOverAndTheNex
   const ProgressData reset = Stored();
   EXPECT_EQ(reset.Bomb, 0);
   EXPECT_THAT(reset.PlayTimeSec, AllOf(Ge(601), Le(603)));
-  ASSERT_EQ(reset.Skills.size(), ShippedSkillIds().size());
+  ASSERT_EQ(reset.Skills.size(), ShippedSkills().size());
   EXPECT_THAT(reset.Skills, Each(Field(&SkillData::Level, 0)));
 
   App().Advance(kSceneLoadSeconds);
   EXPECT_FALSE(CurtainShown());
   EXPECT_TRUE(Live<ConfirmationWindow>().empty());
   EXPECT_EQ(Live<PlayerController>().size(), 1u);
-  EXPECT_EQ(Live<ShopItem>().size(), ShippedSkillIds().size());
+  EXPECT_EQ(Live<ShopItem>().size(), ShippedSkills().size());
   // Only what the new character has earned since.
   const double earned = Service<ICurrencyService>().Bomb();
   EXPECT_THAT(earned, AllOf(Ge(1), Le(3)));
@@ -185,7 +185,7 @@ TEST_P(GameFaultTest, IsReportedLeftOutAndTheGameSceneStillStarts) {
   EXPECT_EQ(Engine::SceneManager::GetActiveScene()->GetName(), "Game");
   EXPECT_FALSE(CurtainShown());
   EXPECT_EQ(Live<Scripts::UI::GameHUD>().size(), 1u);
-  EXPECT_EQ(Live<ShopItem>().size(), ShippedSkillIds().size() - test.SkillsLeftOut);
+  EXPECT_EQ(Live<ShopItem>().size(), ShippedSkills().size() - test.SkillsLeftOut);
   EXPECT_EQ(Live<PlayerController>().size(), test.Player ? 1u : 0u);
   EXPECT_EQ(Live<EnemyController>().empty(), !test.Enemies);
 }

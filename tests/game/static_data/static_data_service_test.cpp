@@ -209,7 +209,7 @@ TEST_F(StaticDataServiceTest, TheShippedSkillCatalogueReadsWithoutErrors) {
   for (const char* folder : {"Services", "Prefabs", "Sprites", "Sounds"}) CopyProjectResources(folder);
   Engine::Backends::InstallAll(App(), false);
   StaticDataService service;
-  EXPECT_EQ(service.Skills().size(), ShippedSkillIds().size());
+  EXPECT_EQ(service.Skills().size(), ShippedSkills().size());
   const TranslationTable languages[] = {TranslationTable(Engine::SystemLanguage::English),
                                         TranslationTable(Engine::SystemLanguage::Russian)};
   std::set<SkillType> kinds;

@@ -12,7 +12,6 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <ranges>
 #include <set>
 #include <sstream>
 #include <string>
@@ -113,10 +112,11 @@ TEST_F(GameEndToEndTest, TenMinutesOfAutoplayKillAndBuyEveryUpgradeAndTheNextRun
   EXPECT_GT(summary["kills"].get<long>(), 0);
   EXPECT_GT(summary["throws"].get<long>(), 0);
   const auto levels = Levels(summary["skills"]);
+  std::set<std::string> summed;
   std::set<std::string> shipped;
+  for (const auto& entry : levels) summed.insert(entry.first);
   for (const auto id : ShippedSkills()) shipped.insert(Engine::ToString(id));
-  const auto names = std::views::keys(levels);
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), shipped);
+  EXPECT_EQ(summed, shipped);
   for (const auto& [skill, level] : levels) {
     if (skill == "Skill20") {
       EXPECT_EQ(level, 0) << "the bot never buys the reset";

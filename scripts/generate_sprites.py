@@ -6,6 +6,7 @@ the placeholder bomb, character and background tile, and the browser build's app
 
 Usage: scripts/generate_sprites.py [SPRITES_FOLDER [ICONS_FOLDER]]"""
 
+import json
 import math
 import random
 import struct
@@ -389,31 +390,25 @@ def badge(pic, colour):
 
 WHITE = (255, 255, 255)
 
+# The glyphs of the skill icons, each drawn on its badge.
 
-def icon_bombs_per_second():
-    pic = Picture(128, 128)
-    badge(pic, (80, 180, 90))
+
+def glyph_stopwatch(pic):
     pic.shape(*circle(64, 60, 32), WHITE, outline=3)
     pic.shape(*rounded_box(64, 98, 8, 6, 2), WHITE, outline=3)
     pic.shape(*capsule(64, 60, 64, 82, 4), INK)
     pic.shape(*capsule(64, 60, 80, 52, 4), INK)
     pic.paint(*circle(64, 60, 5), (220, 60, 50))
-    return pic
 
 
-def icon_bombs_per_kill():
-    pic = Picture(128, 128)
-    badge(pic, (220, 80, 70))
+def glyph_crosshair(pic):
     pic.shape(*ring(64, 64, 30, 8), WHITE, outline=2.5)
     pic.shape(*circle(64, 64, 10), WHITE, outline=2.5)
     for x0, y0, x1, y1 in ((64, 16, 64, 36), (64, 92, 64, 112), (16, 64, 36, 64), (92, 64, 112, 64)):
         pic.shape(*capsule(x0, y0, x1, y1, 4), WHITE, outline=2.5)
-    return pic
 
 
-def icon_blast_radius():
-    pic = Picture(128, 128)
-    badge(pic, (245, 150, 40))
+def glyph_blast(pic):
     burst = blast()
     # The blast, shrunk into the badge.
     for y in range(128):
@@ -427,34 +422,53 @@ def icon_blast_radius():
                     pixel[i] = src[i] + pixel[i] * keep
                 pixel[3] = src[3] + pixel[3] * keep
     pic.paint(*ring(64, 64, 44, 4), WHITE, alpha=0.9)
-    return pic
 
 
-def icon_throw_cooldown():
-    pic = Picture(128, 128)
-    badge(pic, (70, 130, 220))
+def glyph_hourglass(pic):
     pic.shape(*polygon([(40, 100), (88, 100), (64, 64)]), WHITE, outline=3)
     pic.shape(*polygon([(64, 64), (88, 28), (40, 28)]), WHITE, outline=3)
     pic.paint(*polygon([(52, 34), (76, 34), (64, 50)]), (240, 190, 80))
     pic.shape(*rounded_box(64, 104, 28, 5, 2), (150, 100, 60), outline=3)
     pic.shape(*rounded_box(64, 24, 28, 5, 2), (150, 100, 60), outline=3)
-    return pic
 
 
-def icon_spawn_interval():
-    pic = Picture(128, 128)
-    badge(pic, (150, 90, 210))
+def glyph_fast_forward(pic):
     for dx in (-18, 14):
         pic.shape(*polygon([(44 + dx, 96), (44 + dx, 32), (84 + dx, 64)]), WHITE, outline=3)
-    return pic
 
 
-def icon_reset():
-    pic = Picture(128, 128)
-    badge(pic, (110, 110, 130))
+def glyph_restart(pic):
     pic.shape(*arc(64, 64, 30, 10, 60, 350), WHITE, outline=3)
     pic.shape(*polygon([(78, 100), (96, 78), (102, 106)]), WHITE, outline=3)
+
+
+# The skill icons by the name a skill record's "Icon" gives under Sprites/Icons: the
+# badge's colour and the glyph on it. A new upgrade's icon is one row here.
+SKILL_ICONS = {
+    "BombPerSec": ((80, 180, 90), glyph_stopwatch),
+    "BombPerZorbel": ((220, 80, 70), glyph_crosshair),
+    "BombRadius": ((245, 150, 40), glyph_blast),
+    "BombCooldown": ((70, 130, 220), glyph_hourglass),
+    "ZorbelCooldown": ((150, 90, 210), glyph_fast_forward),
+    "ResetGame": ((110, 110, 130), glyph_restart),
+}
+
+
+def skill_icon(colour, glyph):
+    pic = Picture(128, 128)
+    badge(pic, colour)
+    glyph(pic)
     return pic
+
+
+def unknown_skill_icons(root):
+    """The icons that the skill catalogue names and SKILL_ICONS has no row for."""
+    named = set()
+    for record in sorted((root / "resources" / "Services" / "SkillStaticData").rglob("*.json")):
+        icon = json.loads(record.read_text()).get("Icon", "")
+        if icon.startswith("Sprites/Icons/"):
+            named.add((icon.removeprefix("Sprites/Icons/"), record.name))
+    return sorted((name, record) for name, record in named if name not in SKILL_ICONS)
 
 
 def shop_card():
@@ -503,12 +517,7 @@ GAME_SPRITES = [
     ("Game/Soil", soil),
     ("Game/Sky", sky),
     ("Icons/Bomb", balance_icon),
-    ("Icons/BombPerSec", icon_bombs_per_second),
-    ("Icons/BombPerZorbel", icon_bombs_per_kill),
-    ("Icons/BombRadius", icon_blast_radius),
-    ("Icons/BombCooldown", icon_throw_cooldown),
-    ("Icons/ZorbelCooldown", icon_spawn_interval),
-    ("Icons/ResetGame", icon_reset),
+    *[(f"Icons/{name}", lambda row=row: skill_icon(*row)) for name, row in SKILL_ICONS.items()],
     ("UI/ShopCard", shop_card),
     ("UI/ShopPlate", shop_plate),
     ("UI/ShopPanel", panel),
@@ -582,6 +591,10 @@ def clouds(x, y):
 
 def main():
     root = Path(__file__).resolve().parent.parent
+    unknown = unknown_skill_icons(root)
+    if unknown:
+        sys.exit("\n".join(f"Skill record '{record}' names the icon '{name}', which SKILL_ICONS has no row for"
+                            for name, record in unknown))
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "resources" / "Sprites"
     icons = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "web" / "icons"
     for size in (192, 512):

@@ -26,9 +26,7 @@ class ShopItemTest : public GameSceneFixture {
  protected:
   void SetUp() override {
     GameSceneFixture::SetUp();
-    for (const char* id : {"Skill2", "Skill3", "Skill5", "Skill20"}) {
-      std::filesystem::remove(ResourcesRoot() / fmt::format("Services/SkillStaticData/{0}.json", id));
-    }
+    KeepSkills({"Skill1", "Skill4"});
     WriteSkill("Skill1", R"("$type": "BombPerSecStaticData", "SkillType": "BombPerSec", "Price": 10,
                             "BombPerSec": 1, "Icon": "Sprites/Icons/BombPerSec", "Audio": "Sounds/Purchase")");
     SetSkillValue("Skill4", "BombCooldown", 1);

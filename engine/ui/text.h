@@ -6,7 +6,9 @@
 //    "Alignment": "MiddleLeft", "Color": [1, 1, 1, 1]}
 //
 // FontSize is in canvas units. "Font" names a font resource ("Fonts/Title"); without one the
-// backend's default font draws.
+// backend's default font draws. OutlineWidth (canvas units) rims the glyphs in OutlineColor:
+//
+//   {"$type": "Text", "Text": "+1", "FontSize": 72, "OutlineWidth": 5, "OutlineColor": [0.2, 0.1, 0, 1]}
 
 #include <memory>
 #include <string>
@@ -28,6 +30,8 @@ class Text final : public Graphic {
   void SetWrap(bool wrap) { _wrap = wrap; }
   const std::shared_ptr<Font>& GetFont() const { return _font; }
   void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
+  float GetOutlineWidth() const { return _outlineWidth; }
+  void SetOutlineWidth(float width) { _outlineWidth = width; }
 
   // Height in canvas units the text takes at the rectangle's width; the rectangle's own
   // height without a graphics backend to measure with.
@@ -43,9 +47,11 @@ class Text final : public Graphic {
   TextAlignment _alignment = TextAlignment::MiddleCenter;
   bool _wrap = true;
   std::shared_ptr<Font> _font;
+  float _outlineWidth = 0.0f;
+  Color _outlineColor = Color::Black();
 
   ENGINE_NAMED_FIELDS_WITH_BASE(Graphic, (Text, _text), (FontSize, _fontSize), (Alignment, _alignment), (Wrap, _wrap),
-                                (Font, _font))
+                                (Font, _font), (OutlineWidth, _outlineWidth), (OutlineColor, _outlineColor))
 };
 
 }  // namespace Engine

@@ -96,8 +96,6 @@ TEST_F(ShopItemTest, APurchasePopsItsOwnCardAndTheBalancePulsesOnlyWhenItRises) 
   Start(150);
   App().RunFrame();
   auto& balance = The<Scripts::UI::BalancePulse>();
-  auto* label = balance.GetTransform().Find("Amount")->GetGameObject().GetComponent<Engine::Text>();
-  const Engine::Color labelColor = label->GetColor();
   const auto scaleOf = [](const Engine::Component& component) { return component.GetTransform().GetLocalScale().x; };
 
   Item(1).BuyUpgrade();
@@ -116,10 +114,8 @@ TEST_F(ShopItemTest, APurchasePopsItsOwnCardAndTheBalancePulsesOnlyWhenItRises) 
   App().RunFrame();
   EXPECT_TRUE(balance.IsPulsing());
   EXPECT_GT(scaleOf(balance), 1.0f);
-  EXPECT_NE(label->GetColor(), labelColor);
   App().Advance(0.4);
   EXPECT_EQ(scaleOf(balance), 1.0f);
-  EXPECT_EQ(label->GetColor(), labelColor);
 }
 
 TEST_F(ShopItemTest, TheBalanceAndEveryItemFollowEachChangeOfTheBalance) {

@@ -1,5 +1,6 @@
 #include "game/player/reload_indicator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,8 +16,8 @@ namespace {
 // Swings of the shake per second.
 constexpr float kShakeFrequency = 9.0f;
 
-Engine::Color Mix(const Engine::Color& a, const Engine::Color& b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+void SetActive(Engine::GameObject& object, bool active) {
+  if (object.IsActiveSelf() != active) object.SetActive(active);
 }
 
 }  // namespace
@@ -28,38 +29,56 @@ void ReloadIndicator::Start() {
     player->OnTapWhileReloading().Subscribe(ENGINE_ACTION(&ReloadIndicator::HandleTapWhileReloading));
   }
   if (auto* refill = _refill.Get()) {
-    _renderer = refill->GetComponent<Engine::SpriteRenderer>();
-    if (_renderer != nullptr) _color = _renderer->GetColor();
-    _home = refill->GetTransform().GetLocalPosition();
-    _homeScale = refill->GetTransform().GetLocalScale();
+    _refillHome = refill->GetTransform().GetLocalPosition();
+    _refillScale = refill->GetTransform().GetLocalScale();
   }
-  Show(1.0f);
+  if (auto* sign = _refusedSign.Get()) {
+    _signScale = sign->GetTransform().GetLocalScale();
+    if (const auto* renderer = sign->GetComponent<Engine::SpriteRenderer>()) _signColor = renderer->GetColor();
+  }
+  ShowRefill(1.0f);
+  ShowRefusal();
 }
 
 void ReloadIndicator::LateUpdate() {
   _refusedAge += Engine::Time::GetDeltaTime();
   const PlayerController* player = _player.Get();
-  Show(player != nullptr && player->GetState() == Data::PlayerState::Reloading ? player->GetReloadProgress() : 1.0f);
+  ShowRefill(player != nullptr && player->GetState() == Data::PlayerState::Reloading ? player->GetReloadProgress()
+                                                                                     : 1.0f);
+  ShowRefusal();
 }
 
-void ReloadIndicator::Show(float progress) {
+void ReloadIndicator::ShowRefill(float progress) {
   Engine::GameObject* refill = _refill.Get();
   if (refill == nullptr) return;
   // Once ready the bomb in the hand (the controller's preview) is the real one.
   const bool reloading = progress < 1.0f;
-  if (refill->IsActiveSelf() != reloading) refill->SetActive(reloading);
+  SetActive(*refill, reloading);
   if (!reloading) return;
   Engine::Transform& transform = refill->GetTransform();
-  transform.SetLocalScale(_homeScale * (_startScale + (1.0f - _startScale) * progress));
+  transform.SetLocalScale(_refillScale * (_startScale + (1.0f - _startScale) * progress));
   float swing = 0.0f;
-  float blush = 0.0f;
   if (IsShowingRefusal()) {
     const float fading = 1.0f - _refusedAge / _refusedTime;
     swing = _refusedShake * fading * std::sin(2.0f * std::numbers::pi_v<float> * kShakeFrequency * _refusedAge);
-    blush = fading;
   }
-  transform.SetLocalPosition(_home + Engine::Vector3(swing, 0.0f, 0.0f));
-  if (_renderer != nullptr) _renderer->SetColor(Mix(_color, _refusedColor, blush));
+  transform.SetLocalPosition(_refillHome + Engine::Vector3(swing, 0.0f, 0.0f));
+}
+
+void ReloadIndicator::ShowRefusal() {
+  Engine::GameObject* sign = _refusedSign.Get();
+  if (sign == nullptr) return;
+  SetActive(*sign, IsShowingRefusal());
+  if (!IsShowingRefusal()) return;
+  const float t = _refusedAge / _refusedTime;
+  // Pops up in the first fifth, fades over the last half.
+  const float grown = std::min(1.0f, t * 5.0f);
+  sign->GetTransform().SetLocalScale(_signScale * (0.6f + 0.4f * grown));
+  if (auto* renderer = sign->GetComponent<Engine::SpriteRenderer>()) {
+    Engine::Color color = _signColor;
+    color.a *= std::clamp(2.0f * (1.0f - t), 0.0f, 1.0f);
+    renderer->SetColor(color);
+  }
 }
 
 void ReloadIndicator::OnDestroy() {

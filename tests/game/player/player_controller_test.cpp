@@ -127,12 +127,13 @@ TEST_F(PlayerControllerTest, WhileReloadingTheHandFillsUpAndATapThereThrowsNothi
   EXPECT_EQ(Live<Bomb>().size(), 1u) << "nothing thrown, nothing kept for later";
   EXPECT_EQ(Player().GetState(), PlayerState::Reloading);
   EXPECT_TRUE(indicator.IsShowingRefusal());
-  const Engine::Color blush = refill.GetGameObject().GetComponent<Engine::SpriteRenderer>()->GetColor();
-  EXPECT_GT(blush.r, blush.g) << "the ghost blushes";
+  const Engine::GameObject& wait = Player().GetTransform().Find("Wait")->GetGameObject();
+  EXPECT_TRUE(wait.IsActiveSelf()) << "the hourglass says why";
 
   App().Advance(0.5);
   EXPECT_EQ(Player().GetState(), PlayerState::Ready);
   EXPECT_FALSE(indicator.IsShowingRefusal());
+  EXPECT_FALSE(wait.IsActiveSelf());
   EXPECT_FALSE(refill.GetGameObject().IsActiveSelf());
   EXPECT_TRUE(Player().GetTransform().Find("BombPreview")->GetGameObject().IsActiveSelf());
   EXPECT_EQ(Live<Bomb>().size() + Live<Scripts::Combat::Explosion>().size(), 1u) << "the ignored tap never threw";

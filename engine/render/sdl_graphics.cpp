@@ -232,9 +232,7 @@ void SdlGraphics::DrawLayout(const TextLayout& layout, const FontFace& face, con
       const float left = topLeft.x + segment.X;
       const float right = left + static_cast<float>(rendered.Width);
       const float bottom = topLeft.y - static_cast<float>(rendered.Height);
-      const Color tint = only != nullptr      ? *only
-                         : segment.Color ? FromRgba(*segment.Color, style.Tint.a)
-                                         : style.Tint;
+      const Color tint = only != nullptr ? *only : segment.Color ? FromRgba(*segment.Color, style.Tint.a) : style.Tint;
       DrawGeometry(rendered.Texture,
                    {Vector2(left, bottom), Vector2(right, bottom), Vector2(right, topLeft.y), Vector2(left, topLeft.y)},
                    kWholeTexture, tint);

@@ -15,8 +15,7 @@ void Graphic::Awake() {
 }
 
 Color Graphic::Tinted(float alpha) const {
-  return {_color.r * _stateTint.r, _color.g * _stateTint.g, _color.b * _stateTint.b,
-          _color.a * _stateTint.a * alpha};
+  return {_color.r * _stateTint.r, _color.g * _stateTint.g, _color.b * _stateTint.b, _color.a * _stateTint.a * alpha};
 }
 
 }  // namespace Engine

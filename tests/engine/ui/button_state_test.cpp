@@ -10,7 +10,8 @@ namespace {
 
 // Two 200 x 100 buttons: "Tinted" (400..600 x 350..450) darkens its own orange image,
 // "Framed" (400..600 x 150..250) the frame on its child, which the template names.
-constexpr std::string_view kButtons = R"({"$type": "GameObject", "name": "Canvas", "transform": {"$type": "RectTransform"},
+constexpr std::string_view kButtons =
+    R"({"$type": "GameObject", "name": "Canvas", "transform": {"$type": "RectTransform"},
   "components": [{"$type": "Canvas"}],
   "children": [
     {"name": "Tinted", "transform": {"$type": "RectTransform", "SizeDelta": [200, 100]},

@@ -50,13 +50,14 @@ TEST(NineSliceTest, CornersKeepTheirSizeAtEveryRectangleSizeAndShrinkAlikeWhereB
     std::vector<float> Xs, Ys;
   } cases[] = {
       {0, 0, 300, 100, 9, {0, 20, 280, 300}, {0, 10, 90, 100}},
-      {100, 50, 140, 70, 4, {100, 120, 140}, {50, 60, 70}},  // exactly the borders: no middle
-      {100, 50, 120, 60, 4, {100, 110, 120}, {50, 55, 60}},  // half the borders: both halve
+      {100, 50, 140, 70, 4, {100, 120, 140}, {50, 60, 70}},    // exactly the borders: no middle
+      {100, 50, 120, 60, 4, {100, 110, 120}, {50, 55, 60}},    // half the borders: both halve
       {10, 10, 50, 200, 6, {10, 30, 50}, {10, 20, 190, 200}},  // no middle column
   };
   for (const auto& c : cases) {
     const NineSlice slices = NineSlice::Cut(Rect(c.Left, c.Bottom, c.Right, c.Top), {0, 0}, {1, 1}, uvBorder, screen);
-    const std::string where = "rectangle " + std::to_string(c.Right - c.Left) + " x " + std::to_string(c.Top - c.Bottom);
+    const std::string where =
+        "rectangle " + std::to_string(c.Right - c.Left) + " x " + std::to_string(c.Top - c.Bottom);
     EXPECT_EQ(slices.Quads().size(), c.Parts) << where;
     EXPECT_THAT(EdgesOf(slices, 0), EdgesAre(c.Xs)) << where;
     EXPECT_THAT(EdgesOf(slices, 1), EdgesAre(c.Ys)) << where;
@@ -89,13 +90,15 @@ TEST(NineSliceTest, NoBorderIsOnePartOverTheWholeRectangle) {
 class SlicedImageTest : public UiFixture {};
 
 TEST_F(SlicedImageTest, TheBorderIsDrawnInCanvasUnitsOfItsRectangle) {
-  GameObject* canvas = Spawn("Panel", R"({"$type": "GameObject", "name": "Canvas", "transform": {"$type": "RectTransform"},
+  GameObject* canvas =
+      Spawn("Panel", R"({"$type": "GameObject", "name": "Canvas", "transform": {"$type": "RectTransform"},
     "components": [{"$type": "Canvas"}],
     "children": [{"name": "Panel", "transform": {"$type": "RectTransform", "SizeDelta": [300, 200]},
                   "components": [{"$type": "Image", "Type": "Sliced", "Border": [16, 16, 16, 16],
                                   "PixelsPerUnitMultiplier": 0.5}]}]})");
   auto* panel = canvas->GetTransform().Find("Panel")->AsRectTransform();
-  panel->GetGameObject().GetComponent<Image>()->SetSprite(std::make_shared<Sprite>(std::make_shared<FakeTexture>(64, 64)));
+  panel->GetGameObject().GetComponent<Image>()->SetSprite(
+      std::make_shared<Sprite>(std::make_shared<FakeTexture>(64, 64)));
   for (const float scale : {1.0f, 2.0f}) {
     panel->SetLocalScale({scale, scale, 1});
     Frame();

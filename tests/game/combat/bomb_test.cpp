@@ -8,15 +8,15 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/time/time.h"
+#include "engine/ui/rect_transform.h"
 #include "game/combat/camera_shake.h"
 #include "game/combat/explosion.h"
 #include "game/enemies/enemy_controller.h"
-#include "game/hud/game_hud.h"
-#include "game/ui/ui_camera.h"
 #include "game/enemies/text_zorbla.h"
+#include "game/hud/game_hud.h"
 #include "game/static_data/static_data_extensions.h"
+#include "game/ui/ui_camera.h"
 #include "tests/game/support/game_scene_fixture.h"
 
 namespace App::Testing {

@@ -36,12 +36,8 @@ class ThrowHintTest : public GameSceneFixture {
   }
 
   static Engine::GameObject& Hint() { return The<ThrowHint>().GetGameObject(); }
-  static Engine::RectTransform& Bubble() {
-    return *Hint().GetTransform().Find("Canvas/Bubble")->AsRectTransform();
-  }
-  static bool Thrown() {
-    return Engine::PlayerPrefs::GetInt(std::string(ThrowHint::kThrownKey), 0) == 1;
-  }
+  static Engine::RectTransform& Bubble() { return *Hint().GetTransform().Find("Canvas/Bubble")->AsRectTransform(); }
+  static bool Thrown() { return Engine::PlayerPrefs::GetInt(std::string(ThrowHint::kThrownKey), 0) == 1; }
 };
 
 TEST_F(ThrowHintTest, ANewPlayerSeesTheHintBesideTheCharacterUntilTheFirstThrowWhichIsTheirFirstStep) {

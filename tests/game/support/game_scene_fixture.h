@@ -78,8 +78,8 @@ class GameSceneFixture : public GameServicesFixture {
     Register<Numbers::INumbersService>(std::make_shared<Numbers::NumbersService>());
     Register<Localization::ILocalizationService>(std::make_shared<Localization::LocalizationService>());
     _mediation = Register<Kivo::Services::Mediation::IMediationService>(std::make_shared<ScriptedMediationService>());
-    _statistics = Register<Scripts::Services::Statistics::IStatisticsService>(
-        std::make_shared<RecordingStatisticsService>());
+    _statistics =
+        Register<Scripts::Services::Statistics::IStatisticsService>(std::make_shared<RecordingStatisticsService>());
     StartServices(std::move(stored));
     ASSERT_TRUE(Engine::SceneManager::LoadScene("Game"));
     // As the game scene's bootstrap does.

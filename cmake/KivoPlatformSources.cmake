@@ -1,7 +1,8 @@
 # Sources that only one platform builds: where the browser needs another way to do a thing
 # (the frame loop, HTTP, fonts, URLs and programs, the culture, the data folder's files,
-# the analytics trails), each side has a file of its own behind the same declaration.
-# kivo_library leaves out the other side's files.
+# the analytics trails), each side has a file of its own behind the same declaration; what
+# only the hosting page asks of the program (the safe area, the run's summary) is the
+# browser's alone. kivo_library leaves out the other side's files.
 set(kivo_desktop_only_sources
   engine/app/desktop_main_loop.cpp
   engine/os/data_files.cpp
@@ -21,8 +22,10 @@ set(kivo_web_only_sources
   engine/os/web_url_opener.cpp
   engine/os/web_request_fetch.cpp
   engine/render/bundled_font.cpp
+  engine/render/page_safe_area.cpp
   platform/analytics/browser_trail_storage.cpp
-  device/stubs/web_gl_service_page.cpp)
+  device/stubs/web_gl_service_page.cpp
+  game/cli/page_summary.cpp)
 
 if(KIVO_WEB)
   set(KIVO_OTHER_PLATFORM_SOURCES ${kivo_desktop_only_sources})

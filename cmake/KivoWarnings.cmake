@@ -11,6 +11,11 @@ function(kivo_target_defaults target)
   if(KIVO_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    # clang 14 cannot emit the function-type check for coroutines ("Cannot represent a
+    # difference across sections"), so that one check is off.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${target} PUBLIC -fno-sanitize=function)
+    endif()
   endif()
 endfunction()
 

@@ -31,6 +31,14 @@ foreach(library SDL2 SDL2_image SDL2_ttf SDL2_mixer)
   endif()
 endforeach()
 
+# The optimisation level of the program. -O3: with this Emscripten (3.1.6) a program built
+# at -Os or -Oz fails at its start (a memory access out of bounds in a function Binaryen
+# merged from several), and -Oz would save but 5% of the transfer; tests/web/
+# optimisation_report.sh measures the levels against each other.
+set(KIVO_WEB_OPTIMIZE "O3" CACHE STRING "The browser build's optimisation level: O3, O2, Os, Oz")
+set_property(CACHE KIVO_WEB_OPTIMIZE PROPERTY STRINGS O3 O2 Os Oz)
+set(CMAKE_CXX_FLAGS_RELEASE "-${KIVO_WEB_OPTIMIZE} -DNDEBUG")
+
 # Header-only libraries, copied from Debian's packages into the prefix.
 foreach(library glm::glm nlohmann_json::nlohmann_json fmt::fmt CLI11::CLI11)
   add_library(${library} INTERFACE IMPORTED)
@@ -50,8 +58,10 @@ set(KIVO_PLATFORM_LIBRARIES kivo_web_support)
 # is packed apart by scripts/web.sh, so changing content needs no new link.
 function(kivo_web_executable target)
   set(runtime ${PROJECT_SOURCE_DIR}/web/kivo_runtime.js)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${runtime} ${PROJECT_SOURCE_DIR}/web/sdl_library_functions.txt)
-  target_link_options(${target} PRIVATE --pre-js ${runtime}
+  set(library ${PROJECT_SOURCE_DIR}/web/kivo_library.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${runtime} ${library}
+    ${PROJECT_SOURCE_DIR}/web/sdl_library_functions.txt)
+  target_link_options(${target} PRIVATE --pre-js ${runtime} --js-library ${library}
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','ccall']"

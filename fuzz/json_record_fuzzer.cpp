@@ -1,9 +1,11 @@
 // Reads records of every field kind from JSON text, the way settings, data assets and
-// stored progress are read. Text the reader refuses is a JsonError; anything else that
-// escapes is a finding. What was read is written and read again and must not change.
+// stored progress are read: whole, and field by field as settings records are. Text the
+// reader refuses is a JsonError; anything else that escapes is a finding. What was read
+// is written and read again and must not change.
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/core/fields.h"
 #include "engine/math/color.h"
 #include "engine/math/math_types.h"
+#include "engine/serialization/field_by_field.h"
 #include "fuzz/fuzz_support.h"
 #include "persistence/serialization/json_extensions.h"
 
@@ -48,10 +51,26 @@ struct FuzzRecord {
                 Offset, Position, Tint, Turn)
 };
 
+// Field by field: whatever the members, a record comes out, or JsonError past the faults
+// a record may have; what came out reads back whole without a fault.
+void CheckFieldByField(std::string_view text) {
+  FuzzRecord record;
+  try {
+    Engine::ReadFieldByField(Engine::ParseJson(text), record);
+  } catch (const Engine::JsonError&) {
+    return;
+  }
+  const Engine::Json written = Engine::ToJsonValue(record);
+  FuzzRecord again;
+  if (!Engine::ReadFieldByField(written, again).empty()) Kivo::Fuzzing::Violated();
+  if (Engine::ToJsonValue(again) != written) Kivo::Fuzzing::Violated();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using Kivo::Extensions::JsonExtensions;
+  CheckFieldByField(Kivo::Fuzzing::AsText(data, size));
   FuzzRecord record;
   try {
     record = JsonExtensions::FromJson<FuzzRecord>(Kivo::Fuzzing::AsText(data, size));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (fuzz/*_fuzzer.cpp) with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then runs them all at once, one job each, for the given
-# number of seconds (60 by default), starting from the seeds in fuzz/corpus/<target>/.
+# UndefinedBehaviorSanitizer, then runs each for the given number of seconds (60 by
+# default), JOBS of them at once (all by default), starting from the seeds in
+# fuzz/corpus/<target>/.
 # Usage: [JOBS=N] scripts/fuzz.sh [seconds]
 # New inputs gather in build-fuzz/corpus/<target>/, crashing ones in
 # build-fuzz/findings/<target>/, each run's log in build-fuzz/logs/<target>.log. Exits
@@ -10,25 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
+# clang and its sanitizer and libFuzzer runtimes come with the test build's packages.
 scripts/setup-dependencies.sh
-
-# clang and its libFuzzer runtime are needed for fuzzing only, so they are installed here.
-missing=()
-for package in clang-14 libclang-rt-14-dev; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then
-    sudo_cmd=(sudo)
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
-  "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
 
 build=build-fuzz
 jobs=${JOBS:-$(nproc)}
@@ -45,7 +29,6 @@ cmake --build "$build" -j "$jobs" --target kivo_fuzzers
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 mkdir -p "$build/logs"
-pids=()
 targets=()
 for program in "$build"/fuzz/*_fuzzer; do
   name=$(basename "$program")
@@ -67,16 +50,23 @@ for program in "$build"/fuzz/*_fuzzer; do
   if [ -d "$seeds" ]; then
     corpora+=("$seeds")
   fi
-  "$program" "${options[@]}" "${corpora[@]}" >"$build/logs/$target.log" 2>&1 &
-  pids+=($!)
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+    wait -n || true
+  done
+  status_file="$build/logs/$target.status"
+  rm -f "$status_file"
+  (
+    status=0
+    "$program" "${options[@]}" "${corpora[@]}" >"$build/logs/$target.log" 2>&1 || status=$?
+    echo "$status" >"$status_file"
+  ) &
   targets+=("$target")
 done
+wait
 
 failed=0
-for i in "${!pids[@]}"; do
-  status=0
-  wait "${pids[$i]}" || status=$?
-  target=${targets[$i]}
+for target in "${targets[@]}"; do
+  status=$(cat "$build/logs/$target.status")
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$build/logs/$target.log" | tail -1 | awk '{print $2}')
   found=$(find "$build/findings/$target" -type f | wc -l)
   echo "$target: ${runs:-?} executions, $found findings (exit $status)"

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Draws the sprites under resources/Sprites: the game's art (Game/, Icons/, UI/), the
 parallax layers (clouds, mountains, hills), which repeat seamlessly from left to right,
-and the placeholder bomb, character and background tile. Pure Python, no image library
-needed."""
+the placeholder bomb, character and background tile, and the browser build's app icons
+(web/icons/). Pure Python, no image library needed.
+
+Usage: scripts/generate_sprites.py [SPRITES_FOLDER [ICONS_FOLDER]]"""
 
 import math
 import random
@@ -591,6 +593,17 @@ GAME_SPRITES = [
 ]
 
 
+def app_icon(size):
+    """The browser build's home-screen icon: the bomb on the sky, edge to edge, and inside
+    the middle circle that a phone's icon mask always keeps."""
+    pic = Picture(size, size)
+    pic.paint(lambda px, py: -1.0, (0, 0, size, size), vertical_gradient((190, 226, 246), (84, 150, 222), 0, size))
+    cx, cy, r = size * 0.56, size * 0.47, size * 0.2
+    draw_bomb_body(pic, cx, cy, r, size / 45)
+    draw_fuse(pic, cx, cy, r)
+    return pic
+
+
 def write_game_sprites(folder):
     for name, draw in GAME_SPRITES:
         draw().save(folder / f"{name}.png")
@@ -645,7 +658,11 @@ def clouds(x, y):
 
 
 def main():
-    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "resources" / "Sprites"
+    root = Path(__file__).resolve().parent.parent
+    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "resources" / "Sprites"
+    icons = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "web" / "icons"
+    for size in (192, 512):
+        app_icon(size).save(icons / f"icon-{size}.png")
     folder.mkdir(parents=True, exist_ok=True)
     write_game_sprites(folder)
     write_png(folder / "Bomb.png", 128, 128, bomb)

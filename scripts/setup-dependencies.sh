@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
+  clang-14 libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libglm-dev nlohmann-json3-dev libfmt-dev zlib1g-dev libsqlite3-dev
   libcurl4-openssl-dev ca-certificates libcli11-dev libfontconfig-dev fonts-dejavu-core libicu-dev

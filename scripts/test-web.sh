@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the browser version (scripts/web.sh) and checks it: the pieces of the browser's
 # standard library that the build fills in, against the desktop's; then the page in
-# headless Chromium on a loopback server (tests/web/page_test.py: the game starts, plays
-# on a fixed budget of virtual time, shows HUD, character and shop, signals its page,
-# buys on a tap and keeps its progress across visits).
+# headless Chromium on a loopback server: at a desktop browser's window with the mouse
+# (tests/web/page_test.py: the game starts, plays on a fixed budget of virtual time, shows
+# HUD, character and shop, signals its page, buys on a tap and keeps its progress across
+# visits), and as a phone (tests/web/phone_test.py: touch, the screen and its rotation,
+# installing, offline play, the life cycle, a new build replacing the old).
+# The loopback server and its port check come first (tests/web/serve_test.py).
 # Usage: [JOBS=N] scripts/test-web.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,4 +28,8 @@ if ! diff -u "$work/desktop.txt" "$work/browser.txt"; then
 fi
 echo "ok   the browser's standard library as the desktop's: $(wc -l < "$work/desktop.txt") cases"
 
-python3 tests/web/page_test.py build-web
+status=0
+python3 tests/web/serve_test.py || status=1
+python3 tests/web/page_test.py build-web || status=1
+python3 tests/web/phone_test.py build-web || status=1
+exit $status

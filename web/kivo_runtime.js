@@ -1,7 +1,8 @@
 // The browser side of the game's engine, built into kivo-game.js before the program
 // (emcc --pre-js): the program's environment (its display, data folder and language),
 // and what its web-only C++ files ask of the page: lasting storage in IndexedDB, HTTP
-// through fetch(), opening URLs, the browser's locale data and the page's DOM events.
+// through fetch(), opening URLs, the browser's locale data, the page's life cycle, its
+// sound, and the canvas's size and safe area.
 
 (function () {
   "use strict";
@@ -64,10 +65,39 @@
     });
   };
 
+  // --- Sound ----------------------------------------------------------------------------
+
+  // Browsers let sound start only from a person's tap, click or key, and on a phone a
+  // touch counts only as it ends (SDL's own resume listens to touchstart). Every such
+  // gesture resumes SDL's audio until it runs, also after the system interrupted it.
+  function audioContext() {
+    return Module.SDL2 ? Module.SDL2.audioContext : undefined;
+  }
+  let audioWanted = false;
+  function resumeAudio() {
+    const context = audioContext();
+    if (!context || document.visibilityState === "hidden") return;
+    audioWanted = true;
+    if (context.state !== "running") context.resume();
+  }
+  for (const gesture of ["touchend", "pointerup", "mousedown", "keydown"]) {
+    document.addEventListener(gesture, resumeAudio, true);
+  }
+
+  // --- Life cycle -----------------------------------------------------------------------
+
   // A hidden or closed page may never get another frame: the game pauses at once (and
-  // saves, as it does on every pause), and the saves go to IndexedDB.
+  // saves, as it does on every pause), the saves go to IndexedDB and the sound stops.
+  // Shown again, the game goes on, with its sound if it had it.
   function tellShown(shown) {
     if (Module.calledRun && Module._KivoPageShown) Module._KivoPageShown(shown ? 1 : 0);
+    const context = audioContext();
+    if (!context) return;
+    if (!shown) {
+      context.suspend();
+    } else if (audioWanted) {
+      context.resume();
+    }
   }
   document.addEventListener("visibilitychange", function () {
     tellShown(document.visibilityState !== "hidden");
@@ -79,6 +109,72 @@
   window.addEventListener("pageshow", function (event) {
     if (event.persisted) tellShown(true);
   });
+
+  // --- The screen -----------------------------------------------------------------------
+
+  // Pixels per CSS pixel of the canvas: the device's, up to kMaxPixelRatio
+  // (web/kivo_library.js hands this to SDL, which sizes the canvas).
+  const kMaxPixelRatio = 3;
+  Module.kivoPixelRatio = function () {
+    return Math.min(window.devicePixelRatio || 1, kMaxPixelRatio);
+  };
+
+  // The part of the canvas that no notch, rounded corner or system bar covers (CSS's
+  // safe-area insets), in the canvas's pixels with the origin at the bottom left.
+  let safeAreaProbe = null;
+  Module.kivoSafeArea = function () {
+    if (!safeAreaProbe) {
+      safeAreaProbe = document.createElement("div");
+      safeAreaProbe.style.cssText = "position: fixed; inset: 0; visibility: hidden; pointer-events: none; " +
+        "padding: env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)";
+      document.body.append(safeAreaProbe);
+    }
+    const style = getComputedStyle(safeAreaProbe);
+    const viewport = safeAreaProbe.getBoundingClientRect();
+    const box = Module.canvas.getBoundingClientRect();
+    const left = Math.max(box.left, viewport.left + parseFloat(style.paddingLeft));
+    const top = Math.max(box.top, viewport.top + parseFloat(style.paddingTop));
+    const right = Math.min(box.right, viewport.right - parseFloat(style.paddingRight));
+    const bottom = Math.min(box.bottom, viewport.bottom - parseFloat(style.paddingBottom));
+    const scaleX = box.width > 0 ? Module.canvas.width / box.width : 0;
+    const scaleY = box.height > 0 ? Module.canvas.height / box.height : 0;
+    return {
+      x: (left - box.left) * scaleX,
+      y: (box.bottom - bottom) * scaleY,
+      width: Math.max(0, right - left) * scaleX,
+      height: Math.max(0, bottom - top) * scaleY,
+    };
+  };
+
+  // SDL sizes the canvas's pixels when the window's size changes; a change of the
+  // canvas's box from anything else (the visible part of the page, a late rotation) is
+  // told to it the same way. Then the game learns its safe area.
+  function followCanvasBox() {
+    const canvas = Module.canvas;
+    const ratio = Module.kivoPixelRatio();
+    const box = canvas.getBoundingClientRect();
+    if (Math.floor(box.width * ratio) !== canvas.width || Math.floor(box.height * ratio) !== canvas.height) {
+      window.dispatchEvent(new Event("resize"));
+    }
+    if (Module.calledRun && Module._KivoSetSafeArea) {
+      const area = Module.kivoSafeArea();
+      Module._KivoSetSafeArea(area.x, area.y, area.width, area.height);
+    }
+  }
+  // A new pixel ratio (another screen, the page zoomed) changes no box: its media query
+  // tells it, once for each ratio.
+  function followPixelRatio() {
+    window.matchMedia("(resolution: " + window.devicePixelRatio + "dppx)").addEventListener("change", function () {
+      followCanvasBox();
+      followPixelRatio();
+    }, { once: true });
+  }
+  Module.preRun.push(function () {
+    new ResizeObserver(followCanvasBox).observe(Module.canvas);
+    if (window.visualViewport) window.visualViewport.addEventListener("resize", followCanvasBox);
+    followPixelRatio();
+  });
+  Module.postRun.push(followCanvasBox);
 
   Module.kivoOpenUrl = function (url) {
     // No reference to this page for the page opened.

@@ -1,7 +1,16 @@
 // The page around the game: checks that the browser can run it, shows the download's
-// progress, starts the program, and shows what the game signals to its hosting page.
+// progress, starts the program, shows what the game signals to its hosting page, and
+// keeps the build for offline play (service-worker.js).
 (function () {
   "use strict";
+
+  // A finger's long press opens no menu; two fingers pinch nothing (iOS' own gesture).
+  document.addEventListener("contextmenu", function (event) {
+    event.preventDefault();
+  });
+  document.addEventListener("gesturestart", function (event) {
+    event.preventDefault();
+  });
 
   const loading = document.getElementById("loading");
   const loadingText = document.getElementById("loading-text");
@@ -51,7 +60,16 @@
 
   // What the game last told the page, shown in the corner and kept for the page's scripts
   // (and its tests): the program runs, the game is ready, it is played, saves copied.
-  const state = { running: false, ready: false, playing: false, saves: 0 };
+  const state = {
+    running: false,
+    ready: false,
+    playing: false,
+    saves: 0,
+    // The run in figures, as the desktop's --summary writes it (kills, throws, balance...).
+    summary: function () {
+      return JSON.parse(Module.ccall("KivoRunSummary", "string", [], []));
+    },
+  };
   window.kivoPage = state;
   function showSignals() {
     signals.replaceChildren();
@@ -138,10 +156,40 @@
     });
   }
 
+  // The service worker caches the build once the game runs (its downloads are then the
+  // browser's cached ones). A newer build it has cached waits until a page starts: then,
+  // before anything of the old build but this script is loaded, it takes over and the
+  // page starts again from it, whole.
+  const workers = "serviceWorker" in navigator ? navigator.serviceWorker : null;
+  function startNewerBuild() {
+    if (!workers || !workers.controller) return Promise.resolve(false);
+    return workers.getRegistration().then(function (registration) {
+      if (!registration || !registration.waiting) return false;
+      workers.addEventListener("controllerchange", function () {
+        window.location.reload();
+      });
+      registration.waiting.postMessage("take-over");
+      return true;
+    });
+  }
+  function keepForOffline() {
+    if (!workers) return;
+    workers.register("service-worker.js").catch(function (error) {
+      console.warn("Kivo: the game cannot be kept for offline play:", error.message);
+    });
+  }
+  window.addEventListener("kivo:running", keepForOffline, { once: true });
+
   setProgress(0, "Loading…");
-  load("kivo-data.js")
-    .then(function () {
-      return load("kivo-game.js");
+  startNewerBuild()
+    .catch(function () {
+      return false;
+    })
+    .then(function (restarting) {
+      if (restarting) return null;
+      return load("kivo-data.js").then(function () {
+        return load("kivo-game.js");
+      });
     })
     .catch(function (error) {
       showMessage("The game could not be loaded.", error.message + "; check the connection and reload the page.");

@@ -115,7 +115,10 @@ void AnalyticsService::OnAdRevenue(const Mediation::AdRevenueData& data) {
 }
 
 void AnalyticsService::OnPurchaseRevenue(const PurchaseRevenueData& data) {
-  Debug("Send purchase revenue. Json '" + JsonExtensions::ToJson(data) + "'", _settings->Debug);
+  // The store's receipt proves the purchase: a log line shows only its size.
+  PurchaseRevenueData shown = data;
+  shown.Receipt = std::to_string(data.Receipt.size()) + " bytes";
+  Debug("Send purchase revenue. Json '" + JsonExtensions::ToJson(shown) + "'", _settings->Debug);
   _onSendPurchaseRevenue.Invoke(data);
 }
 

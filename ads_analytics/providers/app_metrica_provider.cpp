@@ -17,13 +17,14 @@ AppMetricaProvider::AppMetricaProvider(IEventProviders& eventProviders, const An
     : AnalyticsProviderBase(eventProviders, settings.AppMetricaSettings),
       _appMetricaSettings(settings.AppMetricaSettings),
       _debug(settings.Debug) {
-  AppMetrica::Current().Activate({.ApiKey = _appMetricaSettings.ApiKey,
-                                  .CrashReporting = _appMetricaSettings.CrashReporting,
-                                  .SessionTimeout = _appMetricaSettings.SessionTimeout,
-                                  .LocationTracking = _appMetricaSettings.LocationTracking,
-                                  .Logs = _appMetricaSettings.Logs,
-                                  .FirstActivationAsUpdate = false,
-                                  .DataSendingEnabled = _appMetricaSettings.DataSendingEnabled});
+  _activated = AppMetrica::Current().Activate({.ApiKey = _appMetricaSettings.ApiKey,
+                                               .CrashReporting = _appMetricaSettings.CrashReporting,
+                                               .SessionTimeout = _appMetricaSettings.SessionTimeout,
+                                               .LocationTracking = _appMetricaSettings.LocationTracking,
+                                               .Logs = _appMetricaSettings.Logs,
+                                               .FirstActivationAsUpdate = false,
+                                               .DataSendingEnabled = _appMetricaSettings.DataSendingEnabled});
+  if (!_activated) return;
   Debug("AppMetrica successfully initialized", _debug);
   if (_appMetricaSettings.CrashReporting) {
     Engine::Console::OnMessageReceived().Subscribe(ENGINE_ACTION(&AppMetricaProvider::HandleLogMessage));
@@ -31,6 +32,7 @@ AppMetricaProvider::AppMetricaProvider(IEventProviders& eventProviders, const An
 }
 
 void AppMetricaProvider::Pause(bool isPause) {
+  if (!_activated) return;
   if (isPause) {
     AppMetrica::Current().PauseSession();
   } else {
@@ -40,20 +42,23 @@ void AppMetricaProvider::Pause(bool isPause) {
 
 void AppMetricaProvider::Destroy() {
   AnalyticsProviderBase::Destroy();
-  if (_appMetricaSettings.CrashReporting) {
+  if (_activated && _appMetricaSettings.CrashReporting) {
     Engine::Console::OnMessageReceived().Unsubscribe(ENGINE_ACTION(&AppMetricaProvider::HandleLogMessage));
   }
 }
 
-void AppMetricaProvider::HandleSendEvent(const std::string& name) { AppMetrica::Current().ReportEvent(name); }
+void AppMetricaProvider::HandleSendEvent(const std::string& name) {
+  if (_activated) AppMetrica::Current().ReportEvent(name);
+}
 
 void AppMetricaProvider::HandleSendEventJson(const std::string& name, const std::string& json) {
-  AppMetrica::Current().ReportEvent(name, json);
+  if (_activated) AppMetrica::Current().ReportEvent(name, json);
 }
 
 // The SDK knows fewer ad types than the mediation: the others ("AppOpen", "None") count
 // as banners.
 void AppMetricaProvider::HandleSendAdRevenue(const Mediation::AdRevenueData& data) {
+  if (!_activated) return;
   AppMetrica::Current().ReportAdRevenue({.Amount = data.Revenue,
                                          .Currency = data.Currency,
                                          .AdType = Extensions::EnumExtensions::ToEnumOrDefault(
@@ -67,6 +72,7 @@ void AppMetricaProvider::HandleSendAdRevenue(const Mediation::AdRevenueData& dat
 }
 
 void AppMetricaProvider::HandleSendPurchaseRevenue(const PurchaseRevenueData& data) {
+  if (!_activated) return;
   const auto price = DecimalPrice::Parse(data.Price);
   const auto micros = price ? price->ToMicros() : std::nullopt;
   if (!micros) {
@@ -81,7 +87,8 @@ void AppMetricaProvider::HandleSendPurchaseRevenue(const PurchaseRevenueData& da
        .Payload = Extensions::JsonExtensions::ToJson(AppMetricaPayloadRevenueData{data.Provider}),
        .ProductId = data.ProductID,
        .Receipt = {.Data = data.Receipt, .Signature = {}},
-       .Quantity = data.Quantity});
+       // A purchase raised without its quantity has 0, which the SDK counts as one item.
+       .Quantity = data.Quantity == 0 ? 1 : data.Quantity});
 }
 
 void AppMetricaProvider::HandleLogMessage(std::string_view condition, std::string_view stackTrace,

@@ -3,7 +3,8 @@
 // Analytics events to the app-metrics SDK, which it activates when it is created: named
 // and JSON events as they are, ad revenue with the SDK's ad type, purchases in micros, its session paused and resumed
 // with the application, and, with CrashReporting, every error that escaped the code that raised it reported as an error
-// with where it escaped.
+// with where it escaped. When the SDK refuses the activation (a placeholder key), its one
+// line says so and the provider reports nothing more to it.
 
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ class AppMetricaProvider final : public AnalyticsProviderBase {
 
   const AppMetricaProviderSettings& _appMetricaSettings;
   const bool _debug;
+  bool _activated = false;
 };
 
 }  // namespace Kivo::Services::Analytics

@@ -20,7 +20,7 @@ class IQualityService : public virtual IKivoService {
   virtual void SetSleepTimeout(std::int32_t sleepTimeout) = 0;
   virtual void SetTargetFrameRate(std::int32_t targetFrameRate) = 0;
   // A level beyond the engine's list is an error line, and the settings' level is used
-  // (and stored) instead.
+  // instead. The level the engine then has in force is the one stored.
   virtual void SetQualityLevel(QualityLevel qualityLevel, bool applyExpensiveChanges) = 0;
 };
 

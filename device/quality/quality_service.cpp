@@ -70,11 +70,14 @@ void QualityService::SetQualityLevel(QualityLevel qualityLevel, bool applyExpens
     Error(fmt::format("Quality level '{0}' by index '{1}' not found", Engine::ToString(qualityLevel), index), true);
     qualityLevel = DefaultQualityLevel();
   }
-  const int applied = static_cast<int>(qualityLevel);
-  Engine::QualitySettings::SetQualityLevel(applied, applyExpensiveChanges);
-  Debug(fmt::format("Quality level set to '{0}' by index '{1}'", Engine::ToString(qualityLevel), applied),
+  Engine::QualitySettings::SetQualityLevel(static_cast<int>(qualityLevel), applyExpensiveChanges);
+  // The engine keeps its level when it has none of that index (a default beyond a short
+  // list): what is stored is what is in force.
+  const int applied = Engine::QualitySettings::GetQualityLevel();
+  const auto appliedLevel = static_cast<QualityLevel>(applied);
+  Debug(fmt::format("Quality level set to '{0}' by index '{1}'", Engine::ToString(appliedLevel), applied),
         _settings->Debug);
-  if (_preferences) _preferences->SaveEnum(KeyOf(kQualityLevel), qualityLevel);
+  if (_preferences) _preferences->SaveEnum(KeyOf(kQualityLevel), appliedLevel);
 }
 
 }  // namespace Kivo::Services::Quality

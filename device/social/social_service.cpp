@@ -28,21 +28,21 @@ void SocialService::SetOpenByThisUser() {
   if (_preferences) _preferences->SaveBool(OpenedByThisUserKey(), true);
 }
 
+// A link the opener refused or could not open was not opened, and no line says it was.
 void SocialService::OpenMail() {
-  UrlExtensions::OpenEmailClient(_settings->FeedbackMail, _settings->MailHeader);
+  if (!UrlExtensions::OpenEmailClient(_settings->FeedbackMail, _settings->MailHeader)) return;
   Debug("Open mail to: '" + _settings->FeedbackMail + "'", _settings->Debug);
 }
 
 void SocialService::OpenStore() {
-  UrlExtensions::OpenURL(_settings->GooglePlayUrl);
+  if (!UrlExtensions::OpenURL(_settings->GooglePlayUrl)) return;
   Debug("Open google play: '" + _settings->GooglePlayUrl + "'", _settings->Debug);
 }
 
 void SocialService::OpenUrlById(SocialId id) {
   for (const auto& link : _settings->SocialData) {
     if (link.SocialId != id) continue;
-    UrlExtensions::OpenURL(link.Url);
-    Debug("Open social url: '" + link.Url + "'", _settings->Debug);
+    if (UrlExtensions::OpenURL(link.Url)) Debug("Open social url: '" + link.Url + "'", _settings->Debug);
     return;
   }
   Error(fmt::format("'{0}' link not found", Engine::ToString(id)), true);

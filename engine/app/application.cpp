@@ -4,7 +4,6 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "engine/console/console.h"
@@ -62,7 +61,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   _options.FixedDeltaTime =
       Checked("FixedDeltaTime", _options.FixedDeltaTime, 0.001f, 1.0f, ApplicationOptions::kDefaultFixedDeltaTime);
   Time::Reset();
-  FrameCost::Reset();
+  FrameCost::Reset(_options.FrameCostClock ? _options.FrameCostClock : std::make_shared<RealClock>());
   Time::SetFixedDeltaTime(_options.FixedDeltaTime);
   QualitySettings::SetLevels(_options.QualityLevels, _options.QualityLevel);
   MainThread::Clear();
@@ -107,9 +106,9 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 double Application::FrameLength() const { return 1.0 / _options.TargetFrameRate; }
 
 void Application::RunFrame() {
-  const auto started = std::chrono::steady_clock::now();
+  const double started = FrameCost::Now();
   RunFrameSteps();
-  FrameCost::Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+  FrameCost::Record(FrameCost::Now() - started);
 }
 
 void Application::RunFrameSteps() {

@@ -35,6 +35,9 @@ struct ApplicationOptions {
   std::filesystem::path DataDirectory;
   // A virtual clock moves 1 / TargetFrameRate per frame and never waits.
   bool VirtualClock = true;
+  // The clock frame costs are measured on (FrameCost). Empty: the wall clock, whichever
+  // clock drives the game; tests pass one they move themselves.
+  std::shared_ptr<const IClock> FrameCostClock;
   // Frames per second, 1 to 1000. A value outside is an error line and the default.
   int TargetFrameRate = kDefaultTargetFrameRate;
   // Seconds of one physics step, 0.001 to 1. A value outside is an error line and the

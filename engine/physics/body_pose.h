@@ -23,6 +23,7 @@ struct BodyPose {
   static BodyPose Of(const b2Body& body) { return {body.GetPosition(), body.GetAngle()}; }
   // Equal up to float noise; angles a full turn apart are the same.
   bool IsNear(const BodyPose& other) const;
+  bool IsFinite() const { return Position.IsValid() && b2IsValid(Angle); }
 };
 
 // The shortest turn from `from` to `to`, in radians from -pi to pi.

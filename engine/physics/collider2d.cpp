@@ -19,8 +19,9 @@ namespace {
 constexpr float kPlacementTolerance = 1e-4f;
 
 bool IsNear(const ShapePlacement& a, const ShapePlacement& b) {
+  // A value that is not finite is near nothing, so that the new shape is checked.
   const auto near = [](float x, float y) {
-    return std::abs(x - y) <= kPlacementTolerance * std::max(1.0f, std::abs(x));
+    return std::isfinite(x) && std::abs(x - y) <= kPlacementTolerance * std::max(1.0f, std::abs(x));
   };
   return near(a.Center.x, b.Center.x) && near(a.Center.y, b.Center.y) && near(a.Scale.x, b.Scale.x) &&
          near(a.Scale.y, b.Scale.y) && std::abs(AngleDelta(a.Angle, b.Angle)) <= kPlacementTolerance;
@@ -75,12 +76,19 @@ void Collider2D::Attach() {
   if (_fixture) return;
   Physics2D* physics = Physics2D::ForComponent(*this);
   if (physics == nullptr) return;
-  _physics = physics;
-  _rigidbody = FindRigidbody(*physics);
-  b2Body* body = _rigidbody ? _rigidbody->_body : (_ownBody = physics->CreateStaticBody(BodyPose::Of(GetTransform())));
-  _placement = ComputePlacement();
+  Rigidbody2D* rigidbody = FindRigidbody(*physics);
+  _rigidbody = rigidbody;
+  const ShapePlacement placement = ComputePlacement();
   ColliderShape shape;
-  WriteShape(_placement, shape);
+  WriteShape(placement, shape);
+  const BodyPose ownPose = BodyPose::Of(GetTransform());
+  if (!_poseGuard.Admits(shape.IsFinite() && (rigidbody || ownPose.IsFinite()), *this)) {
+    _rigidbody = nullptr;
+    return;
+  }
+  _physics = physics;
+  _placement = placement;
+  b2Body* body = rigidbody ? rigidbody->_body : (_ownBody = physics->CreateStaticBody(ownPose));
   b2FixtureDef definition;
   definition.shape = &shape.Get();
   definition.density = 1.0f;
@@ -115,9 +123,14 @@ void Collider2D::Reattach() {
 
 void Collider2D::UpdateShape() {
   if (!_fixture) return;
-  _placement = ComputePlacement();
+  const ShapePlacement placement = ComputePlacement();
   ColliderShape shape;
-  WriteShape(_placement, shape);
+  WriteShape(placement, shape);
+  if (_poseGuard.Admits(shape.IsFinite(), *this)) ApplyShape(placement, shape);
+}
+
+void Collider2D::ApplyShape(const ShapePlacement& placement, const ColliderShape& shape) {
+  _placement = placement;
   shape.CopyInto(*_fixture->GetShape());
   // Setting the pose it already has refreshes the body's broad-phase bounds.
   b2Body* body = _fixture->GetBody();
@@ -128,14 +141,17 @@ void Collider2D::UpdateShape() {
 
 void Collider2D::FollowTransform() {
   if (!GetTransform().HasChanged()) return;
-  if (_ownBody) {
-    const BodyPose pose = BodyPose::Of(GetTransform());
-    if (!pose.IsNear(BodyPose::Of(*_ownBody))) {
-      _ownBody->SetTransform(pose.Position, pose.Angle);
-      _physics->MarkMoved(*this);
-    }
+  const ShapePlacement placement = ComputePlacement();
+  const bool reshapes = !IsNear(placement, _placement);
+  ColliderShape shape;
+  if (reshapes) WriteShape(placement, shape);
+  const BodyPose pose = BodyPose::Of(GetTransform());
+  if (!_poseGuard.Admits((!_ownBody || pose.IsFinite()) && (!reshapes || shape.IsFinite()), *this)) return;
+  if (_ownBody && !pose.IsNear(BodyPose::Of(*_ownBody))) {
+    _ownBody->SetTransform(pose.Position, pose.Angle);
+    _physics->MarkMoved(*this);
   }
-  if (!IsNear(ComputePlacement(), _placement)) UpdateShape();
+  if (reshapes) ApplyShape(placement, shape);
 }
 
 void Collider2D::Release() {

@@ -7,13 +7,16 @@
 //
 // A disabled collider is out of the world and touches nothing; enabling it puts it
 // back. Reparenting does not move a collider onto another rigidbody's body: disable
-// and enable it for that. Triggers (IsTrigger) push nothing; the start of their overlap is reported like
+// and enable it for that. A position, rotation or scale that is not finite is refused
+// with an error line: enabled with one, the collider stays out of the world; moved to
+// one, its shape stays as it was. Triggers (IsTrigger) push nothing; the start of their overlap is reported like
 // any contact, through OnCollisionEnter2D, once per overlap (see Physics2D).
 
 #include <string_view>
 
 #include "engine/core/fields.h"
 #include "engine/math/math_types.h"
+#include "engine/physics/finite_pose_guard.h"
 #include "engine/scene/component.h"
 
 class b2Body;
@@ -70,6 +73,8 @@ class Collider2D : public Component {
   void Reattach();
   Rigidbody2D* FindRigidbody(const Physics2D& physics) const;
   ShapePlacement ComputePlacement() const;
+  // Puts a checked shape on the live fixture.
+  void ApplyShape(const ShapePlacement& placement, const ColliderShape& shape);
   // Before a step, when its transform moved: carries its own body along and reshapes
   // when its scale or its place on the body changed.
   void FollowTransform();
@@ -85,6 +90,8 @@ class Collider2D : public Component {
   b2Body* _ownBody = nullptr;
   b2Fixture* _fixture = nullptr;
   ShapePlacement _placement;
+  // A position, rotation or scale that is not finite attaches no shape and changes none.
+  FinitePoseGuard _poseGuard;
 };
 
 }  // namespace Engine

@@ -12,6 +12,17 @@ namespace Engine {
 struct ColliderShape {
   std::variant<b2CircleShape, b2PolygonShape> Shape;
 
+  // Every point and size finite, as Box2D requires.
+  bool IsFinite() const {
+    if (const auto* circle = std::get_if<b2CircleShape>(&Shape)) return circle->m_p.IsValid() && b2IsValid(circle->m_radius);
+    const auto& polygon = std::get<b2PolygonShape>(Shape);
+    if (!polygon.m_centroid.IsValid() || !b2IsValid(polygon.m_radius)) return false;
+    for (int i = 0; i < polygon.m_count; ++i) {
+      if (!polygon.m_vertices[i].IsValid() || !polygon.m_normals[i].IsValid()) return false;
+    }
+    return true;
+  }
+
   const b2Shape& Get() const {
     return std::visit([](const auto& shape) -> const b2Shape& { return shape; }, Shape);
   }

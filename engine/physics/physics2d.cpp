@@ -35,6 +35,12 @@ void EraseUnordered(std::vector<T*>& items, T* item) {
 
 }  // namespace
 
+// Complete before the constructor, where clang instantiates the list's destructor.
+struct Physics2D::DynamicBounds {
+  b2AABB Box;
+  b2Body* Body;
+};
+
 Physics2D::Physics2D()
     : _contacts(std::make_unique<ContactQueue>()),
       _kinematicContacts(std::make_unique<KinematicContactTracker>()),
@@ -107,11 +113,6 @@ void Physics2D::Remove(Collider2D& collider) { EraseUnordered(_colliders, &colli
 void Physics2D::MarkMoved(Collider2D& collider) { _moved.emplace_back(&collider); }
 
 void Physics2D::MarkGlided(Rigidbody2D& rigidbody) { _glided.push_back(&rigidbody); }
-
-struct Physics2D::DynamicBounds {
-  b2AABB Box;
-  b2Body* Body;
-};
 
 bool Physics2D::HasDynamicBodyNear(const b2Body& body, const BodyPose& target) const {
   const b2Vec2 move = target.Position - body.GetPosition();

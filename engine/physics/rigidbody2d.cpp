@@ -101,6 +101,7 @@ void Rigidbody2D::OnEnable() {
   Physics2D* physics = Physics2D::ForComponent(*this);
   if (physics == nullptr) return;
   const BodyPose pose = BodyPose::Of(GetTransform());
+  if (!_poseGuard.Admits(pose.IsFinite(), *this)) return;
   b2BodyDef definition;
   definition.type = ToBodyType(BodyType);
   definition.position = pose.Position;
@@ -170,6 +171,7 @@ void Rigidbody2D::FollowTransform(float seconds) {
   const Transform& transform = GetTransform();
   if (!transform.HasChanged()) return;
   const BodyPose target = BodyPose::Of(transform);
+  if (!_poseGuard.Admits(target.IsFinite(), *this)) return;
   const BodyPose current = BodyPose::Of(*_body);
   if (target.IsNear(current)) return;
   const b2Vec2 translation = target.Position - current.Position;

@@ -13,7 +13,9 @@
 // small body such as a thrown bomb takes Continuous, so that in one step it cannot pass
 // through what it should hit). While the body is out of the world
 // (disabled, or no Physics2D installed) the setters keep their values for its next
-// start, and disabling keeps the body's velocity for the same.
+// start, and disabling keeps the body's velocity for the same. A transform whose position
+// or rotation is not finite is refused with an error line: enabled with one, the body
+// stays out of the world; moved to one, it stays where it was.
 
 #include <box2d/b2_math.h>
 
@@ -22,6 +24,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/fields.h"
 #include "engine/math/math_types.h"
+#include "engine/physics/finite_pose_guard.h"
 #include "engine/scene/component.h"
 
 class b2Body;
@@ -113,6 +116,8 @@ class Rigidbody2D : public Component {
   float _stepAngularVelocity = 0.0f;
   Vector2 _ownVelocity{0.0f};
   float _ownAngularVelocity = 0.0f;
+  // A transform that is not finite creates no body and moves none.
+  FinitePoseGuard _poseGuard;
 };
 
 }  // namespace Engine

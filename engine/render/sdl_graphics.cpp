@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <chrono>
 #include <numbers>
 #include <string>
 
@@ -165,9 +164,9 @@ void SdlGraphics::EndFrame() {
     SDL_RenderCopy(renderer, _frame, nullptr, nullptr);
   }
   // With vsync the present waits for the display's refresh: no work of the frame's.
-  const auto presenting = std::chrono::steady_clock::now();
+  const double presenting = FrameCost::Now();
   SDL_RenderPresent(renderer);
-  FrameCost::ExcludeWaiting(std::chrono::duration<double>(std::chrono::steady_clock::now() - presenting).count());
+  FrameCost::ExcludeWaiting(FrameCost::Now() - presenting);
   _drawing = false;
   _hasFinishedFrame = _frame != nullptr;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/console/console.h"
 #include "engine/resources/resources.h"
 #include "engine/serialization/json_codec.h"
 #include "engine/serialization/quoted_input.h"
@@ -25,6 +26,8 @@ struct JsonCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T
     if (!in.is_string()) Internal::ThrowJsonType(in, "a resource path");
     auto loaded = Resources::TryLoad<T>(in.get<std::string>());
     if (loaded.Failure) throw JsonError(loaded.Failure->Message());
+    // The referenced record is used with what it could read; its faults are its own.
+    for (const auto& failure : loaded.FieldFailures) Console::LogError(failure.Message());
     if (!loaded.Asset) throw JsonError("no " + std::string(TypeName<T>()) + " at " + QuoteInput(in.get<std::string>()));
     asset = std::move(loaded.Asset);
   }

@@ -9,7 +9,9 @@
 //   };
 //
 // Load returns nullptr when the file holds no asset of that type, and throws for a file
-// it cannot read; the loader reports the error.
+// it cannot read; the loader reports the error. A kind whose files may be read field by
+// field (settings records) also has LoadFieldByField, which keeps what it can read and
+// adds the members it could not to a list of faults.
 
 #include <array>
 #include <cstddef>
@@ -19,9 +21,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/resources/asset.h"
 #include "engine/resources/data_asset_types.h"
+#include "engine/serialization/field_by_field.h"
 #include "engine/serialization/json_codec.h"
 #include "engine/serialization/quoted_input.h"
 
@@ -56,15 +60,16 @@ concept LoaderMayNameItsType = requires {
 
 namespace Internal {
 
-// The record of the type `json` names with "$type", or without one, a T read from it.
+// The record of the type `json` names with "$type", or without one, a T read from it:
+// whole, or with `faults`, field by field into them.
 template <class T>
-LoadedAsset ReadDataAsset(const Json& json) {
+LoadedAsset ReadDataAsset(const Json& json, std::vector<FieldFault>* faults = nullptr) {
   if (!json.is_object()) throw JsonError("a data asset must be a JSON object");
   const auto type = json.find("$type");
   if (type != json.end()) {
     if (!type->is_string()) throw JsonError("\"$type\" must be a string");
     const std::string name = type->get<std::string>();
-    auto record = DataAssetTypes::Create(name, json);
+    auto record = DataAssetTypes::Create(name, json, faults);
     // Templates and scenes name their own kinds; any other unknown name is a record type
     // nobody registered (ENGINE_DATA_ASSET), which must not pass unnoticed.
     if (!record && name != "GameObject" && name != "Scene") throw JsonError("unknown record type " + QuoteInput(name));
@@ -74,7 +79,7 @@ LoadedAsset ReadDataAsset(const Json& json) {
     return {};
   } else {
     auto record = std::make_shared<T>();
-    FromJsonValue(json, *record);
+    ReadRecord(json, *record, faults);
     return {std::move(record), false};
   }
 }
@@ -86,6 +91,9 @@ struct AssetLoader<T, std::enable_if_t<std::is_base_of_v<DataAsset, T>>> {
   static constexpr std::array<std::string_view, 1> Extensions{".json"};
   static constexpr bool MayNameItsType = true;
   static LoadedAsset Load(const AssetFile& file) { return Internal::ReadDataAsset<T>(ReadJsonFile(file)); }
+  static LoadedAsset LoadFieldByField(const AssetFile& file, std::vector<FieldFault>& faults) {
+    return Internal::ReadDataAsset<T>(ReadJsonFile(file), &faults);
+  }
 };
 
 template <>

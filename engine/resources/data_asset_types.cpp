@@ -17,9 +17,10 @@ bool DataAssetTypes::Register(std::string_view name, std::string_view typeName, 
   return Factories().Add(name, typeName, std::move(factory)) != nullptr;
 }
 
-std::shared_ptr<DataAsset> DataAssetTypes::Create(std::string_view name, const Json& json) {
+std::shared_ptr<DataAsset> DataAssetTypes::Create(std::string_view name, const Json& json,
+                                                  std::vector<FieldFault>* faults) {
   const Factory* factory = Factories().Find(name);
-  return factory ? (*factory)(json) : nullptr;
+  return factory ? (*factory)(json, faults) : nullptr;
 }
 
 }  // namespace Engine

@@ -11,29 +11,33 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/type_name.h"
 #include "engine/resources/asset.h"
+#include "engine/serialization/field_by_field.h"
 #include "engine/serialization/json_codec.h"
 
 namespace Engine {
 
 class DataAssetTypes {
  public:
-  using Factory = std::function<std::shared_ptr<DataAsset>(const Json&)>;
+  // Reads the record whole, or with a list of faults, field by field into it.
+  using Factory = std::function<std::shared_ptr<DataAsset>(const Json&, std::vector<FieldFault>*)>;
 
   // False, after an error line, when the name is taken; `typeName` is the registering
   // type's qualified name, for that line.
   static bool Register(std::string_view name, std::string_view typeName, Factory factory);
   // A new record of the named type read from `json`; nullptr for an unknown name.
-  static std::shared_ptr<DataAsset> Create(std::string_view name, const Json& json);
+  static std::shared_ptr<DataAsset> Create(std::string_view name, const Json& json,
+                                           std::vector<FieldFault>* faults = nullptr);
 
   template <class T>
   static bool Register() {
     return Register(TypeName<T>(), Internal::QualifiedTypeName<T>(),
-                    [](const Json& json) -> std::shared_ptr<DataAsset> {
+                    [](const Json& json, std::vector<FieldFault>* faults) -> std::shared_ptr<DataAsset> {
                       auto record = std::make_shared<T>();
-                      FromJsonValue(json, *record);
+                      ReadRecord(json, *record, faults);
                       return record;
                     });
   }

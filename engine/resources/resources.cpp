@@ -118,6 +118,7 @@ void Resources::Remember(const std::string& key, std::shared_ptr<Asset> asset, c
 }
 
 std::string LoadFailure::Message() const {
+  if (!Field.empty()) return "Resource " + QuoteInput(ResourcePath) + ", field '" + Field + "': " + Reason + FileNote(File);
   return "Resource " + QuoteInput(ResourcePath) + " could not be read: " + Reason + FileNote(File);
 }
 

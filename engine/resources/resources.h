@@ -9,6 +9,12 @@
 // A missing asset gives nullptr; a damaged one gives nullptr and an error line on the
 // console. TryLoad and TryLoadAll hand the failure to the caller instead, to report as it
 // reports its own errors.
+//
+// A record loaded by its path is a settings record: it is read field by field, so that a
+// member that cannot be read costs only its field (which keeps its default) and an error
+// line naming it, and the rest of the file is used. The records of a folder are the
+// entries of a catalogue: each is read whole or left out, so that no half-read entry
+// joins it.
 
 #include <filesystem>
 #include <map>
@@ -24,13 +30,16 @@
 
 namespace Engine {
 
-// A file that exists but could not be read as the asset asked for.
+// A file that exists but could not be read as the asset asked for, or one field of it.
 struct LoadFailure {
   std::string ResourcePath;
   std::filesystem::path File;
   std::string Reason;
+  // The field the reason is about; empty when the whole file could not be read.
+  std::string Field;
 
   // "Resource 'Config/Broken' could not be read: <reason> (file resources/Config/Broken.json)"
+  // "Resource 'Config/Game', field 'Lives': <reason> (file resources/Config/Game.json)"
   std::string Message() const;
 };
 
@@ -40,6 +49,8 @@ struct LoadResult {
   // Set when a file was there and could not be read; a missing file (or one that holds
   // another kind of asset) is no failure, only no asset.
   std::optional<LoadFailure> Failure;
+  // The fields of Asset that could not be read, when it was read field by field now.
+  std::vector<LoadFailure> FieldFailures;
 };
 
 template <class T>
@@ -59,6 +70,7 @@ class Resources {
   static std::shared_ptr<T> Load(std::string_view path) {
     auto result = TryLoad<T>(path);
     if (result.Failure) Report(*result.Failure);
+    for (const auto& failure : result.FieldFailures) Report(failure);
     return std::move(result.Asset);
   }
 
@@ -75,10 +87,10 @@ class Resources {
     // A path loaded before costs no look at the disk: templates name their sprites by
     // path, and every copy made of them asks again.
     const std::string pathKey = std::string(path) + "#" + typeid(T).name();
-    if (auto cached = FindLoadedPath(pathKey)) return {std::dynamic_pointer_cast<T>(cached), std::nullopt};
+    if (auto cached = FindLoadedPath(pathKey)) return {std::dynamic_pointer_cast<T>(cached), std::nullopt, {}};
     const auto file = FindFile(path, AssetLoader<T>::Extensions);
     if (!file) return {};
-    auto result = LoadFile<T>(*file);
+    auto result = LoadFile<T>(*file, true);
     if (result.Asset) RememberPath(pathKey, result.Asset);
     return result;
   }
@@ -87,7 +99,7 @@ class Resources {
   static LoadAllResult<T> TryLoadAll(std::string_view folder) {
     LoadAllResult<T> result;
     for (const auto& file : ListFiles(folder, AssetLoader<T>::Extensions)) {
-      auto loaded = LoadFile<T>(file);
+      auto loaded = LoadFile<T>(file, false);
       if (loaded.Asset) result.Assets.push_back(std::move(loaded.Asset));
       if (loaded.Failure) result.Failures.push_back(std::move(*loaded.Failure));
     }
@@ -96,20 +108,33 @@ class Resources {
 
  private:
   template <class T>
-  static LoadResult<T> LoadFile(const AssetFile& file) {
+  static LoadedAsset ReadFile(const AssetFile& file, bool fieldByField, std::vector<FieldFault>& faults) {
+    if constexpr (requires { AssetLoader<T>::LoadFieldByField(file, faults); }) {
+      if (fieldByField) return AssetLoader<T>::LoadFieldByField(file, faults);
+    }
+    return AssetLoader<T>::Load(file);
+  }
+
+  template <class T>
+  static LoadResult<T> LoadFile(const AssetFile& file, bool fieldByField) {
     const std::string typedKey = file.Path.string() + "#" + typeid(T).name();
     const std::string selfTypedKey = file.Path.string() + "#$type";
     if constexpr (LoaderMayNameItsType<T>) {
-      if (auto cached = FindCached(selfTypedKey)) return {std::dynamic_pointer_cast<T>(cached), std::nullopt};
+      if (auto cached = FindCached(selfTypedKey)) return {std::dynamic_pointer_cast<T>(cached), std::nullopt, {}};
     }
-    if (auto cached = FindCached(typedKey)) return {std::dynamic_pointer_cast<T>(cached), std::nullopt};
+    if (auto cached = FindCached(typedKey)) return {std::dynamic_pointer_cast<T>(cached), std::nullopt, {}};
     try {
-      LoadedAsset loaded = AssetLoader<T>::Load(file);
+      std::vector<FieldFault> faults;
+      LoadedAsset loaded = ReadFile<T>(file, fieldByField, faults);
       if (!loaded.Loaded) return {};
       Remember(loaded.NamesItsType ? selfTypedKey : typedKey, loaded.Loaded, file);
-      return {std::dynamic_pointer_cast<T>(loaded.Loaded), std::nullopt};
+      LoadResult<T> result{std::dynamic_pointer_cast<T>(loaded.Loaded), std::nullopt, {}};
+      for (auto& fault : faults) {
+        result.FieldFailures.push_back({file.ResourcePath, file.Path, std::move(fault.Reason), std::move(fault.Field)});
+      }
+      return result;
     } catch (const std::exception& error) {
-      return {nullptr, LoadFailure{file.ResourcePath, file.Path, error.what()}};
+      return {nullptr, LoadFailure{file.ResourcePath, file.Path, error.what(), {}}, {}};
     }
   }
 

@@ -139,6 +139,8 @@ class GameObject final : public Object {
   // The kept activity in the hierarchy, valid while _activityKnown.
   mutable bool _activeInHierarchy = false;
   mutable bool _activityKnown = false;
+  // The template this object is the root of a copy of; empty for any other object.
+  std::string _templatePath;
   World* _world;
   std::size_t _storeIndex = 0;
   Scene* _scene = nullptr;

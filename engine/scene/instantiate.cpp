@@ -9,6 +9,7 @@ GameObject* Instantiate(const ObjectTemplate& original, Transform* parent) {
   World* world = World::Require("Instantiate");
   if (world == nullptr) return nullptr;
   TemplateBuilder builder(*world, original);
+  if (parent != nullptr && builder.IsCycleUnder(*parent)) return nullptr;
   Scene* scene = parent ? parent->GetGameObject().GetScene() : world->GetActiveScene();
   GameObject& root = builder.Build(original.Root(), parent, scene);
   builder.Finish();

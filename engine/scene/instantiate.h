@@ -6,7 +6,8 @@
 //   auto* player = Engine::Instantiate(playerTemplate, &spawnPoint);   // placed relative to it
 //   Engine::Destroy(bomb->GetGameObject());                           // at the end of the frame
 //
-// The new objects' Awake and OnEnable have run when Instantiate returns.
+// The new objects' Awake and OnEnable have run when Instantiate returns. A template placed
+// under a copy of itself is a template cycle: an error line, and nullptr.
 
 #include <type_traits>
 

@@ -134,8 +134,27 @@ std::string TemplateBuilder::ChainText(const Asset& next) const {
   return text + QuoteInput(next.GetPath());
 }
 
+bool TemplateBuilder::IsCycleUnder(const Transform& parent) const {
+  std::vector<const std::string*> enclosing;
+  for (const GameObject* node = &parent.GetGameObject(); node != nullptr; node = node->ParentObject()) {
+    if (node->_templatePath.empty()) continue;
+    enclosing.push_back(&node->_templatePath);
+    if (node->_templatePath != _source.GetPath()) continue;
+    std::string chain;
+    for (auto link = enclosing.rbegin(); link != enclosing.rend(); ++link) chain += QuoteInput(**link) + " -> ";
+    chain += QuoteInput(_source.GetPath());
+    if (_world.IsNewTemplateCycle(chain)) {
+      ReportError(_source, "template cycle " + chain + ": not placed under " + QuoteInput(parent.GetName()) +
+                               "; later copies of the cycle are refused without a line");
+    }
+    return true;
+  }
+  return false;
+}
+
 GameObject& TemplateBuilder::Build(const Json& node, Transform* parent, Scene* scene) {
   GameObject& root = BuildNode(node, {parent, scene, 0, nullptr, false});
+  if (dynamic_cast<const ObjectTemplate*>(&_source)) root._templatePath = _source.GetPath();
   _roots.push_back(&root);
   return root;
 }
@@ -186,6 +205,7 @@ GameObject* TemplateBuilder::BuildNested(const Json& node, const Placement& plac
   inner.TreeRoot = nullptr;
   inner.SceneWide = false;
   GameObject& object = BuildNode(nested.Root(), inner);
+  object._templatePath = nested.GetPath();
   _chain.pop_back();
   std::string name = object.GetName();
   ReadMember(node, "name", name);

@@ -9,6 +9,11 @@
 // kMaxTemplateObjects objects, and a template that includes itself, directly or through
 // others, is a cycle. Each is an error line and the rest of that branch is left out.
 // Error lines name the template or scene file the offending JSON came from.
+//
+// A copy placed under a copy of the same template, however far up, is that cycle made at
+// run time (a bomb whose explosion holds a bomb, which explodes in turn): it is refused
+// the same way, before anything is built, so that no such chain grows without end; its
+// line is written once per run.
 
 #include <memory>
 #include <string>
@@ -41,6 +46,9 @@ class TemplateBuilder {
   GameObject& BuildSceneObject(const Json& node, Scene& scene);
   // Reads the fields of everything built, then wakes each built root.
   void Finish();
+  // True, after the error line, when the source template would be placed inside a copy of
+  // itself by being built under `parent`.
+  bool IsCycleUnder(const Transform& parent) const;
 
  private:
   struct PendingFields;

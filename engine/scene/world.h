@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -63,6 +64,10 @@ class World {
   std::vector<GameObject*> GetRootObjects(const Scene& scene) const;
   std::size_t ObjectCount() const;
 
+  // True the first time this world meets the template cycle `chain`: one made at run
+  // time is tried again by every copy that would make it, and one line is enough.
+  bool IsNewTemplateCycle(const std::string& chain) { return _templateCycles.insert(chain).second; }
+
   // The first live component of type T on an active object, in creation order.
   template <class T>
   T* FindFirstObjectByType(bool includeInactive = false) const {
@@ -112,6 +117,7 @@ class World {
   bool _needsCompact = false;
   // Passes under way: the lists they walk keep their gaps until none is.
   int _passDepth = 0;
+  std::unordered_set<std::string> _templateCycles;
 };
 
 }  // namespace Engine

@@ -1,10 +1,12 @@
 #include "engine/time/frame_cost.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
-void FrameCost::Reset() {
+void FrameCost::Reset(std::shared_ptr<const IClock> clock) {
+  s_clock = std::move(clock);
   s_last = 0;
   s_worst = 0;
   s_total = 0;

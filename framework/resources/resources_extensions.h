@@ -6,6 +6,7 @@
 //   auto settings = ResourcesExtensions::LoadResources<LoggerSettings>("Kivo/LoggerSettings");
 //   // missing: "Resource file 'Assets/Resources/Kivo/LoggerSettings' not found. Select ..."
 //   // damaged: one line naming the file and what is wrong with it
+//   // one field damaged: one line naming the file and the field, which keeps its default
 
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ class ResourcesExtensions {
     } else if (!result.Asset) {
       ReportMissing("Resource file 'Assets/Resources/", source, IsSettings<TResource>());
     }
+    for (const auto& failure : result.FieldFailures) ReportUnreadable(failure);
     return std::move(result.Asset);
   }
 
@@ -59,7 +61,7 @@ class ResourcesExtensions {
     return std::is_base_of_v<Services::IKivoSettings, T>;
   }
   static void ReportMissing(std::string_view prefix, std::string_view source, bool isSettings);
-  // The engine's line for the damaged file, through the logger.
+  // The engine's line for the damaged file or field, through the logger.
   static void ReportUnreadable(const Engine::LoadFailure& failure);
 };
 

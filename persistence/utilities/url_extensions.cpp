@@ -13,7 +13,7 @@ bool IsUnreserved(unsigned char byte) {
 
 }  // namespace
 
-void UrlExtensions::OpenURL(std::string_view url) { Engine::UrlOpener::OpenURL(url); }
+bool UrlExtensions::OpenURL(std::string_view url) { return Engine::UrlOpener::OpenURL(url); }
 
 std::string UrlExtensions::EscapeDataString(std::string_view url) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -37,8 +37,8 @@ std::string UrlExtensions::MailUrl(std::string_view recipient, std::string_view 
          "&body=" + EscapeDataString(body);
 }
 
-void UrlExtensions::OpenEmailClient(std::string_view recipient, std::string_view subject, std::string_view body) {
-  OpenURL(MailUrl(recipient, subject, body));
+bool UrlExtensions::OpenEmailClient(std::string_view recipient, std::string_view subject, std::string_view body) {
+  return OpenURL(MailUrl(recipient, subject, body));
 }
 
 }  // namespace Kivo::Extensions

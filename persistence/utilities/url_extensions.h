@@ -15,13 +15,14 @@ namespace Kivo::Extensions {
 class UrlExtensions {
  public:
   // Opens `url` with the system; the engine refuses anything but http, https and mailto.
-  static void OpenURL(std::string_view url);
+  // False when it was refused or the system could not open it.
+  static bool OpenURL(std::string_view url);
   // The UTF-8 text with every byte other than an ASCII letter, a digit or - _ . ~
   // written as %XX (upper-case hexadecimal), so that it cannot end the component early.
   static std::string EscapeDataString(std::string_view url);
   // Opens "mailto:" + recipient + "?subject=" + escaped subject + "&body=" + escaped
   // body. The recipient is taken as it is: it comes from the settings, not from players.
-  static void OpenEmailClient(std::string_view recipient, std::string_view subject, std::string_view body = {});
+  static bool OpenEmailClient(std::string_view recipient, std::string_view subject, std::string_view body = {});
   // The URL OpenEmailClient opens.
   static std::string MailUrl(std::string_view recipient, std::string_view subject, std::string_view body);
 };

@@ -22,7 +22,9 @@ class AppMetrica {
  public:
   virtual ~AppMetrica() = default;
 
-  virtual void Activate(const AppMetricaConfig& config) = 0;
+  // False when the SDK refused the configuration (it has said why): it then takes no
+  // report at all.
+  virtual bool Activate(const AppMetricaConfig& config) = 0;
   virtual void ReportEvent(std::string_view name) = 0;
   // `json` is the text of a JSON object, one member per parameter.
   virtual void ReportEvent(std::string_view name, std::string_view json) = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/console/console.h"
+#include "engine/serialization/json.h"
 #include "platform/install_for_the_run.h"
 
 namespace Platform::Analytics {
@@ -51,14 +52,15 @@ void SimulatedAppMetrica::Record(std::string_view call, std::string_view name, c
   if (_trail) _trail->Record(call, name, parameters);
 }
 
-void SimulatedAppMetrica::Activate(const AppMetricaConfig& config) {
+bool SimulatedAppMetrica::Activate(const AppMetricaConfig& config) {
   if (_activated) {
     Engine::Console::LogWarning("AppMetrica is already activated; the new configuration is ignored");
-    return;
+    return true;
   }
   // The key itself is never written anywhere.
   if (!IsApiKey(config.ApiKey)) {
-    return Refuse("activate", "the API key is not a valid key (a UUID of 36 characters)");
+    Refuse("activate", "the API key is not a valid key (a UUID of 36 characters)");
+    return false;
   }
   _activated = true;
   _config = config;
@@ -69,6 +71,7 @@ void SimulatedAppMetrica::Activate(const AppMetricaConfig& config) {
           {"logs", config.Logs},
           {"firstActivationAsUpdate", config.FirstActivationAsUpdate},
           {"dataSendingEnabled", config.DataSendingEnabled}});
+  return true;
 }
 
 void SimulatedAppMetrica::ReportEvent(std::string_view name) {
@@ -80,7 +83,12 @@ void SimulatedAppMetrica::ReportEvent(std::string_view name) {
 void SimulatedAppMetrica::ReportEvent(std::string_view name, std::string_view json) {
   if (!Accepts("reportEvent")) return;
   if (name.empty()) return Refuse("reportEvent", "the event has no name");
-  Engine::Json parameters = Engine::Json::parse(json.begin(), json.end(), nullptr, false);
+  Engine::Json parameters;
+  try {
+    parameters = Engine::ParseJson(json);
+  } catch (const Engine::JsonError&) {
+    parameters = nullptr;
+  }
   if (!parameters.is_object()) {
     return Refuse("reportEvent", fmt::format("the parameters of '{}' are not a JSON object", name));
   }

@@ -33,7 +33,7 @@ class SimulatedAppMetrica final : public AppMetrica {
   // Without a trail it checks every call and records none.
   explicit SimulatedAppMetrica(std::shared_ptr<AnalyticsTrail> trail = nullptr) : _trail(std::move(trail)) {}
 
-  void Activate(const AppMetricaConfig& config) override;
+  bool Activate(const AppMetricaConfig& config) override;
   void ReportEvent(std::string_view name) override;
   void ReportEvent(std::string_view name, std::string_view json) override;
   void ReportAdRevenue(const AppMetricaAdRevenue& revenue) override;

@@ -49,6 +49,7 @@ void EngineFixture::CopyProjectResources(std::string_view folder) const {
 Application& EngineFixture::StartApplication(ApplicationOptions options) {
   options.ResourcesRoot = ResourcesRoot();
   if (options.DataDirectory.empty()) options.DataDirectory = DataDirectory();
+  if (!options.FrameCostClock) options.FrameCostClock = _frameCostClock;
   _application = std::make_unique<Application>(std::move(options));
   return *_application;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 // A headless application on the virtual clock, with its own resources root and data
-// directory under a fresh temporary folder, and the console captured.
+// directory under a fresh temporary folder, and the console captured. Frame costs are
+// measured on a clock of the fixture's that stands still unless the test moves it
+// (CostlyUpdate): no test reads the wall clock.
 //
 //   class BombTest : public EngineFixture {};
 //   TEST_F(BombTest, Explodes) {
@@ -19,6 +21,7 @@
 #include "engine/app/application.h"
 #include "engine/console/console.h"
 #include "engine/console/capture_sink.h"
+#include "engine/time/clock.h"
 
 namespace Engine::Testing {
 
@@ -40,9 +43,12 @@ class EngineFixture : public ::testing::Test {
   std::filesystem::path DataDirectory() const { return _root / "data"; }
   Application& App() { return *_application; }
   CaptureSink& Captured() { return *_console; }
+  // The clock the application measures frame costs on, unless the test passed another.
+  VirtualClock& FrameCostClock() { return *_frameCostClock; }
 
  private:
   std::filesystem::path _root;
+  std::shared_ptr<VirtualClock> _frameCostClock = std::make_shared<VirtualClock>();
   std::shared_ptr<CaptureSink> _console;
   std::unique_ptr<Application> _application;
 };

@@ -68,10 +68,11 @@ class Page:
     def events(self, method):
         return self._browser.events(method, self.session_id)
 
-    def evaluate(self, expression, timeout=60, await_promise=False):
-        """The JSON value of `expression` in the page; a thrown error is a DevToolsError."""
+    def evaluate(self, expression, timeout=60, await_promise=False, user_gesture=False):
+        """The JSON value of `expression` in the page (run as the person's own gesture
+        with `user_gesture`); a thrown error is a DevToolsError."""
         answer = self.call("Runtime.evaluate", timeout=timeout, expression=expression, returnByValue=True,
-                           awaitPromise=await_promise)
+                           awaitPromise=await_promise, userGesture=user_gesture)
         if "exceptionDetails" in answer:
             details = answer["exceptionDetails"]
             raise DevToolsError(details.get("exception", {}).get("description") or details.get("text"))
@@ -79,10 +80,10 @@ class Page:
 
 
 class Chromium:
-    def __init__(self, profile_dir, window=(450, 800)):
+    def __init__(self, profile_dir, window=(450, 800), flags=()):
         commands_read, self._commands = os.pipe()
         self._answers, answers_write = os.pipe()
-        arguments = [find_chromium(), *FLAGS, "--remote-debugging-pipe", f"--user-data-dir={profile_dir}",
+        arguments = [find_chromium(), *FLAGS, *flags, "--remote-debugging-pipe", f"--user-data-dir={profile_dir}",
                      f"--window-size={window[0]},{window[1]}"]
         # Chromium refuses to start as root with its sandbox on; the users of this script
         # are no root and keep it.
@@ -134,6 +135,10 @@ class Chromium:
         target = self.call("Target.createTarget", url="about:blank")["targetId"]
         session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
         return Page(self, session)
+
+    def session(self, session_id):
+        """Another target the browser attached this one to (a service worker, say)."""
+        return Page(self, session_id)
 
     def call(self, method, session_id=None, timeout=60, **params):
         message_id = self._next_id

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The browser build in headless Chromium: without WebAssembly or WebGL the page says so;
+"""The browser build in headless Chromium at a desktop browser's window, played with the
+mouse (tests/web/phone_test.py plays it as a phone): without WebAssembly or WebGL the page says so;
 with them its loading bar follows the download, then the game plays for a fixed budget of
 virtual time; its screenshot shows the game (HUD, character, shop), the page got the
 game's signals, a tap buys in the shop, and the progress saved before the page went
@@ -11,18 +12,15 @@ Usage: tests/web/page_test.py BUILD_DIR   (the folder scripts/web.sh wrote)
 import base64
 import json
 import os
-import shutil
-import sqlite3
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools_pipe import Chromium, DevToolsError  # noqa: E402
+from harness import (START_SECONDS, STORE_FOLDER, check, failures, finish, hide_and_wait_for_copy,  # noqa: E402
+                     page_state, play, report_console, serve, stop, stored_progress, visit)
 from png_image import PngImage  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SERVER = os.path.join(HERE, "..", "..", "web", "serve.py")
 # The page at a phone's portrait size.
 WIDTH, HEIGHT = 450, 800
 # Game time of the first visit: past the first automatic save (every 30 seconds).
@@ -31,30 +29,6 @@ SECOND_VISIT_MS = 4000
 # Game time for a tap to take effect, and where the shop's first item is on the page.
 TAP_MS = 500
 FIRST_ITEM_Y = 0.71
-# Real time allowed for a start (download, compile) and for a budget to be played.
-START_SECONDS = 180
-PLAY_SECONDS = 600
-STORE_FOLDER = "/data/kivo-game"
-PROGRESS_KEY = "ProgressData"
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def serve(build_dir):
-    server = subprocess.Popen([sys.executable, SERVER, build_dir, "0"], stdout=subprocess.PIPE, text=True)
-    address = server.stdout.readline().strip()
-    if not address.startswith("http://127.0.0.1:"):
-        server.kill()
-        raise SystemExit(f"the server printed no loopback address: '{address}'")
-    return server, address
-
-
 # Before the page's own scripts: keeps every value the loading bar shows.
 WATCH_LOADING_BAR = """
 window.kivoLoadingValues = [];
@@ -86,21 +60,6 @@ def open_page(browser, before_scripts=""):
     # The player looks at the page: it keeps the focus (the game stands still without it).
     page.call("Emulation.setFocusEmulationEnabled", enabled=True)
     return page
-
-
-def visit(page, address, budget_ms):
-    """Opens the page, waits for the program to run, then lets the page play `budget_ms`
-    of virtual time."""
-    page.call("Page.navigate", url=address)
-    page.wait_for("Page.domContentEventFired", timeout=START_SECONDS)
-    page.evaluate("""new Promise(function (resolve) {
-        if (window.kivoPage.running) resolve();
-        window.addEventListener("kivo:running", resolve, {once: true});
-    })""", timeout=START_SECONDS, await_promise=True)
-    # From here on the page's clock moves only as the budget allows, frame by frame as
-    # fast as the machine goes, so the game has played the same time on every machine.
-    page.call("Emulation.setVirtualTimePolicy", policy="pauseIfNetworkFetchesPending", budget=budget_ms)
-    page.wait_for("Emulation.virtualTimeBudgetExpired", timeout=PLAY_SECONDS)
 
 
 def tap(page, x, y):
@@ -149,41 +108,6 @@ def check_fetch(page, address):
     check(plain_http["result"] == "refused" and "https" in plain_http["error"],
           f"plain http beyond loopback is refused ({plain_http})")
     check(ftp["result"] == "refused", f"another scheme is refused ({ftp})")
-
-
-def page_state(page):
-    return page.evaluate("""({
-        state: window.kivoPage,
-        signals: Array.from(document.querySelectorAll("#signals li"), function (item) { return item.textContent; }),
-        message: document.getElementById("message").hidden ? "" : document.getElementById("message").textContent,
-    })""")
-
-
-def stored_progress(page, scratch):
-    """The progress record in the page's preferences store (copied out of its files)."""
-    files = page.evaluate(f"""(function () {{
-        const folder = "{STORE_FOLDER}";
-        const found = {{}};
-        for (const name of FS.readdir(folder)) {{
-            if (!name.startsWith("prefs.sqlite3")) continue;
-            const bytes = FS.readFile(folder + "/" + name);
-            let text = "";
-            for (let i = 0; i < bytes.length; i += 0x8000) {{
-                text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-            }}
-            found[name] = btoa(text);
-        }}
-        return found;
-    }})()""")
-    if "prefs.sqlite3" not in files:
-        return None
-    copy = tempfile.mkdtemp(dir=scratch)
-    for name, data in files.items():
-        with open(os.path.join(copy, name), "wb") as out:
-            out.write(base64.b64decode(data))
-    with sqlite3.connect(os.path.join(copy, "prefs.sqlite3")) as store:
-        row = store.execute("SELECT value FROM prefs WHERE key = ?", (PROGRESS_KEY,)).fetchone()
-    return json.loads(row[0]) if row else None
 
 
 def check_trails(page):
@@ -242,14 +166,8 @@ def main():
         failures.append(str(error))
         print(f"FAIL {error}", flush=True)
     finally:
-        server.terminate()
-        server.wait()
-    if failures:
-        print(f"page test: {len(failures)} failed; the browser's console is in {scratch}/console.log")
-        return 1
-    shutil.rmtree(scratch, ignore_errors=True)
-    print("page test: ok")
-    return 0
+        stop(server)
+    return finish(scratch, "page test")
 
 
 def check_missing(browser, address, before_scripts, what, expected):
@@ -288,21 +206,11 @@ def run_visits(browser, address, scratch):
 
         # A tap on the shop's first item buys it: the balance pays for "Bomb factory".
         tap(page, 0.5 * WIDTH, FIRST_ITEM_Y * HEIGHT)
-        page.call("Emulation.setVirtualTimePolicy", policy="pauseIfNetworkFetchesPending", budget=TAP_MS)
-        page.wait_for("Emulation.virtualTimeBudgetExpired", timeout=PLAY_SECONDS)
+        play(page, TAP_MS)
 
         # The player turns to another tab: the game stops, saves, and the page copies
         # the store to IndexedDB.
-        page.evaluate("""Object.defineProperty(document, "visibilityState", {configurable: true, get: function () {
-            return "hidden";
-        }});
-        window.kivoCopied = new Promise(function (resolve) {
-            window.addEventListener("kivo:saved", resolve, {once: true});
-        });
-        document.dispatchEvent(new Event("visibilitychange"));""")
-        # IndexedDB answers as the page's clock moves; a hidden game stands still.
-        page.call("Emulation.setVirtualTimePolicy", policy="advance")
-        page.evaluate("window.kivoCopied", timeout=START_SECONDS, await_promise=True)
+        hide_and_wait_for_copy(page)
         hidden = page_state(page)
         check(not hidden["state"]["playing"] and hidden["signals"] == ["Ready", "Paused"],
               f"the page got the gameplay-stopped event ({hidden['signals']})")
@@ -332,20 +240,6 @@ def run_visits(browser, address, scratch):
         check_fetch(page, address)
     finally:
         report_console(page, scratch, "second visit")
-
-
-def report_console(page, scratch, visit_name):
-    with open(os.path.join(scratch, "console.log"), "a") as log:
-        log.write(f"--- {visit_name}\n")
-        for event in page.events("Runtime.consoleAPICalled"):
-            texts = [str(argument.get("value", argument.get("description", ""))) for argument in event["args"]]
-            log.write(f"{event['type']}: {' '.join(texts)}\n")
-        for event in page.events("Runtime.exceptionThrown"):
-            details = event["exceptionDetails"]
-            text = details.get("exception", {}).get("description") or details.get("text")
-            log.write(f"exception: {text}\n")
-            failures.append(f"the page threw: {text.splitlines()[0]}")
-            print(f"FAIL the page threw: {text}", flush=True)
 
 
 if __name__ == "__main__":

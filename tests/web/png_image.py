@@ -7,7 +7,10 @@ SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
 
 class PngImage:
-    def __init__(self, data):
+    """`every` > 1 keeps every so many rows and pixels of a row: a big screenshot looked
+    at in fractions of its size needs no more."""
+
+    def __init__(self, data, every=1):
         if not data.startswith(SIGNATURE):
             raise ValueError("not a PNG file")
         chunks = _chunks(data[len(SIGNATURE):])
@@ -17,7 +20,8 @@ class PngImage:
             raise ValueError(f"unsupported PNG: depth {depth}, colour type {color_type}, interlace {interlace}")
         channels = 4 if color_type == 6 else 3
         raw = zlib.decompress(b"".join(chunks[b"IDAT"]))
-        self.rows = _unfilter(raw, self.width, self.height, channels)
+        self.rows = _unfilter(raw, self.width, self.height, channels, every)
+        self.width, self.height = len(self.rows[0]) if self.rows else 0, len(self.rows)
 
     def pixel(self, x, y):
         return self.rows[y][x]
@@ -47,12 +51,12 @@ def _paeth(left, up, up_left):
     return up if distances[1] <= distances[2] else up_left
 
 
-def _unfilter(raw, width, height, channels):
+def _unfilter(raw, width, height, channels, every):
     stride = width * channels
     previous = bytearray(stride)
     rows = []
     offset = 0
-    for _ in range(height):
+    for y in range(height):
         kind = raw[offset]
         line = bytearray(raw[offset + 1:offset + 1 + stride])
         offset += 1 + stride
@@ -68,6 +72,7 @@ def _unfilter(raw, width, height, channels):
                 line[i] = (line[i] + (left + up) // 2) & 0xFF
             elif kind == 4:
                 line[i] = (line[i] + _paeth(left, up, up_left)) & 0xFF
-        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
+        if y % every == 0:
+            rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(0, width, every)])
         previous = line
     return rows

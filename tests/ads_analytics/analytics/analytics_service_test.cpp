@@ -138,13 +138,17 @@ TEST_F(AnalyticsServiceTest, TheWarningOfACanceledFirstEventIsSwitchedBySettings
 
 TEST_F(AnalyticsServiceTest, AProviderReceivesOnlyWhatItsFlagsAskForUntilItIsDestroyed) {
   Start(false, true);
-  const PurchaseRevenueData purchase{"GooglePlay", "0.99", "USD", "coins", "T-1", "receipt", 1};
+  const PurchaseRevenueData purchase{"GooglePlay", "0.99", "USD", "coins", "T-1", "store-receipt", 1};
   analytics->SendEvent("ignored");
   eventBus->Invoke(purchase);
   EXPECT_THAT(provider->Received,
               ElementsAre(R"(purchase {"Provider":"GooglePlay","Price":"0.99","Currency":"USD","ProductID":"coins",)"
-                          R"("TransactionID":"T-1","Receipt":"receipt","Quantity":1})"));
-  EXPECT_TRUE(Captured().Contains(R"(Send purchase revenue. Json '{"Provider":"GooglePlay")"));
+                          R"("TransactionID":"T-1","Receipt":"store-receipt","Quantity":1})"));
+  // The receipt proves the purchase: its size stands in for it in the debug line.
+  EXPECT_TRUE(Captured().Contains(R"(Send purchase revenue. Json '{"Provider":"GooglePlay","Price":"0.99",)"
+                                  R"("Currency":"USD","ProductID":"coins","TransactionID":"T-1",)"
+                                  R"("Receipt":"13 bytes","Quantity":1}')"));
+  EXPECT_FALSE(Captured().Contains("store-receipt"));
   provider->Destroy();
   eventBus->Invoke(purchase);
   EXPECT_EQ(provider->Received.size(), 1u);

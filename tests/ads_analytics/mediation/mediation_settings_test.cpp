@@ -28,19 +28,20 @@ struct DamagedCase {
 
 class MediationSettingsTest : public MediationFixture, public ::testing::WithParamInterface<DamagedCase> {};
 
-// The asset below would choose the ad SDK, another key and a banner; the defaults serve
-// instead: the test network, which is always ready, and the default key.
-TEST_P(MediationSettingsTest, ADamagedFieldIsOneErrorLineNamingTheFileAndTheFieldAndTheDefaultsServe) {
+// The asset chooses the ad SDK and another key; one damaged field keeps its default and
+// costs nothing else: not the test network, which is always ready, nor the default key.
+TEST_P(MediationSettingsTest, ADamagedFieldIsOneErrorLineNamingTheFileAndTheFieldAndTheRestOfTheAssetServes) {
   WriteSettings(std::string(R"({"MediationNetwork": "CAS", "PrefsKey": "Ads", )") + GetParam().Json + "}");
   StartApplication();
   auto& mediation = Start(false);
   const auto errors = Captured().Lines(Engine::LogChannel::Error);
   ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
   EXPECT_THAT(errors[0], HasSubstr("Kivo/MediationSettings"));
-  EXPECT_THAT(errors[0], HasSubstr(std::string("'") + GetParam().Field + "'"));
-  EXPECT_TRUE(mediation.RewardedAdIsReady());
-  EXPECT_TRUE(Engine::PlayerPrefs::HasKey("MediationSettings_rewardedAdCount"));
-  EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Ads_rewardedAdCount"));
+  EXPECT_THAT(errors[0], HasSubstr(std::string("field '") + GetParam().Field + "'"));
+  EXPECT_THAT(errors[0], HasSubstr("the field keeps its default"));
+  EXPECT_FALSE(mediation.RewardedAdIsReady()) << "the ad SDK has loaded nothing yet";
+  EXPECT_TRUE(Engine::PlayerPrefs::HasKey("Ads_rewardedAdCount"));
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey("MediationSettings_rewardedAdCount"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, MediationSettingsTest,

@@ -12,6 +12,7 @@
 #include "framework/event_bus/event_bus_service.h"
 #include "framework/services/service_lookup.h"
 #include "persistence/preferences/preferences_service.h"
+#include "platform/analytics/simulated_app_metrica.h"
 #include "platform/runtime_platform.h"
 #include "tests/ads_analytics/support/recording_analytics_sdks.h"
 #include "tests/device/support/project_scope_fixture.h"
@@ -207,6 +208,36 @@ TEST_F(AnalyticsProvidersTest, APurchaseIsReportedInExactMicrosAndAsTheStandardP
                                                                          {"quantity", std::int64_t{2}}}}));
   EXPECT_EQ(std::get<double>(firebase->Events.front().Parameters[1].ParameterValue), static_cast<double>(0.99f));
   EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(AnalyticsProvidersTest, APurchaseWithoutAQuantityIsOneItemToTheAppMetricsSdk) {
+  auto analytics = Start();
+  auto& bus = *Services::ServiceLookup::Get<IEventBusService>();
+  for (const int quantity : {0, 3}) {
+    auto purchase = Purchase("0.99");
+    purchase.Quantity = quantity;
+    bus.Invoke(purchase);
+  }
+  ASSERT_EQ(metrics->Revenues.size(), 2u);
+  EXPECT_EQ(metrics->Revenues[0].Quantity, 1);
+  EXPECT_EQ(metrics->Revenues[1].Quantity, 3);
+}
+
+TEST_F(AnalyticsProvidersTest, AKeyTheAppMetricsSdkRefusesIsOneErrorLineAndNothingMoreReachesIt) {
+  AppMetrica::SetCurrent(std::make_shared<Platform::Analytics::SimulatedAppMetrica>());
+  // No ApiKey: the settings' placeholder.
+  auto analytics = Start(R"({"Debug": true, "AppMetricaSettings": {"Register": true, "CustomEvents": true,
+    "PurchaseRevenue": true, "AdRevenue": true}})");
+  auto& bus = *Services::ServiceLookup::Get<IEventBusService>();
+  analytics->SendEvent("LevelUp");
+  analytics->OnSendEventJson().Invoke("RewardedAdData", R"({"Count":2})");
+  bus.Invoke(Purchase("0.99"));
+  bus.Invoke(AdRevenueData{});
+  analytics->Pause(true);
+  analytics->Pause(false);
+  EXPECT_THAT(Errors(),
+              ElementsAre("AppMetrica refused 'activate': the API key is not a valid key (a UUID of 36 characters)"));
+  EXPECT_FALSE(Captured().Contains("AppMetrica successfully initialized"));
 }
 
 TEST_F(AnalyticsProvidersTest, AnAdImpressionReachesEachSdkInItsOwnTermsWithSinglePrecisionValues) {

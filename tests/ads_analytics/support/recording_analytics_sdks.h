@@ -31,7 +31,10 @@ class RecordingAppMetrica final : public Platform::Analytics::AppMetrica {
     friend bool operator==(const Report&, const Report&) = default;
   };
 
-  void Activate(const Platform::Analytics::AppMetricaConfig& config) override { Activations.push_back(config); }
+  bool Activate(const Platform::Analytics::AppMetricaConfig& config) override {
+    Activations.push_back(config);
+    return true;
+  }
   void ReportEvent(std::string_view name) override { Events.push_back({std::string(name), std::nullopt}); }
   void ReportEvent(std::string_view name, std::string_view json) override {
     Events.push_back({std::string(name), std::string(json)});

@@ -128,26 +128,26 @@ TEST_F(AudioServiceTest, WithoutAMixerTheVolumesAreStillStored) {
   EXPECT_EQ(MixerVolume("Music"), 0.0f);
 }
 
-TEST_F(AudioServiceTest, ADamagedAssetIsNamedWithItsFieldAndTheDefaultsServe) {
+TEST_F(AudioServiceTest, ADamagedFieldIsNamedAndTheRestOfTheAssetServes) {
   struct Case {
-    const char* Json;
+    const char* Damage;
     const char* Field;
   };
   const Case cases[] = {
-      {R"({"MixerData": [{"Type": "Voice", "Default": -3}]})", "'MixerData'"},
-      {R"({"Mute": "quiet"})", "'Mute'"},
-      {R"({"Mixer": "Audio/NoSuchMixer"})", "'Mixer'"},
+      {R"("MixerData": [{"Type": "Voice", "Default": -3}, {"Type": "Music"}])", "field 'MixerData[0].Type'"},
+      {R"("Mute": "quiet")", "field 'Mute'"},
+      {R"("Mixer": "Audio/NoSuchMixer")", "field 'Mixer'"},
   };
-  for (const auto& [json, field] : cases) {
-    WriteResource("Kivo/AudioSettings.json", json);
+  for (const auto& [damage, field] : cases) {
+    WriteResource("Kivo/AudioSettings.json", std::string(R"({"PrefsKey": "Sound", )") + damage + "}");
     Captured().Clear();
     auto audio = Start();
     const auto errors = Captured().Lines(Engine::LogChannel::Error);
-    ASSERT_FALSE(errors.empty()) << json;
-    EXPECT_THAT(errors.front(), HasSubstr("Kivo/AudioSettings")) << json;
-    EXPECT_THAT(errors.front(), HasSubstr(field)) << json;
+    ASSERT_FALSE(errors.empty()) << damage;
+    EXPECT_THAT(errors.front(), HasSubstr("Kivo/AudioSettings")) << damage;
+    EXPECT_THAT(errors.front(), HasSubstr(field)) << damage;
     audio->ChangeAudio(AudioMixerType::Music, 0.0f);
-    EXPECT_EQ(PlayerPrefs::GetFloat("AudioSettingsMusic", 1.0f), -80.0f) << json;
+    EXPECT_EQ(PlayerPrefs::GetFloat("SoundMusic", 1.0f), -80.0f) << damage;
     Restart();
   }
 }

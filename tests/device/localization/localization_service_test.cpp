@@ -151,15 +151,26 @@ TEST_F(LocalizationServiceTest, TheLanguagesOnOfferAreThoseWithATableEachOnceThe
   EXPECT_THAT(Restart().GetLanguages(), ElementsAre(SystemLanguage::French)) << "no default table, no default";
 }
 
-TEST_F(LocalizationServiceTest, SettingsOfTheWrongTypeAreReportedAndTheStoredChoiceStays) {
+TEST_F(LocalizationServiceTest, AFieldOfTheWrongTypeIsReportedAndTheRestOfTheSettingsServes) {
   WriteSettings(R"({"PrefsKey": 5, "DefaultTextAsset": "Translations/English"})");
   StartApplication();
   PlayerPrefs::SetString("LocalizationSettings", "French");
   auto& localization = StartServices();
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error),
-              ::testing::Contains(AllOf(HasSubstr("Kivo/LocalizationSettings"), HasSubstr("'PrefsKey'"))));
-  EXPECT_EQ(localization.GetTranslation("PlayAgain"), "'PlayAgain'") << "the defaults name no translation";
-  EXPECT_EQ(Stored(), "French");
+              ElementsAre(AllOf(HasSubstr("Kivo/LocalizationSettings"), HasSubstr("field 'PrefsKey'"))));
+  EXPECT_EQ(localization.GetTranslation("PlayAgain"), "Play again") << "the default translation, not keys in quotes";
+  EXPECT_EQ(Stored(), "English") << "under the default key, as for any language without a translation";
+}
+
+TEST_F(LocalizationServiceTest, AMissingTranslationCostsOnlyItsLanguage) {
+  WriteSettings(R"({"DefaultTextAsset": "Translations/English", "TranslationsData": [
+      {"SystemLanguage": "English", "TextAsset": "Translations/English"},
+      {"SystemLanguage": "German", "TextAsset": "Translations/German"}]})");
+  StartApplication();
+  PlayerPrefs::SetString("LocalizationSettings", "German");
+  auto& localization = StartServices();
+  EXPECT_EQ(localization.GetTranslation("PlayAgain"), "Play again");
+  EXPECT_THAT(localization.GetLanguages(), ElementsAre(SystemLanguage::English));
 }
 
 TEST_F(LocalizationServiceTest, SettingsNamingAMissingTranslationAreReported) {

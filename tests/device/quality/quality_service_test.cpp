@@ -136,15 +136,29 @@ TEST_F(QualityServiceTest, EverySetterWritesItsDebugLine) {
   EXPECT_EQ(PlayerPrefs::GetString("Perf_QualityLevel", ""), "VeryHigh");
 }
 
-TEST_F(QualityServiceTest, AnUnknownLevelNameInTheAssetIsNamedAndTheDefaultsServe) {
+TEST_F(QualityServiceTest, AnUnknownLevelNameInTheAssetIsNamedAndTheRestOfTheAssetServes) {
   WriteResource("Kivo/QualitySettings.json", R"({"TargetFrameRate": 24, "QualityLevel": "Extreme"})");
   Start();
   const auto errors = Captured().Lines(Engine::LogChannel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_THAT(errors.front(), HasSubstr("Kivo/QualitySettings"));
   EXPECT_THAT(errors.front(), HasSubstr("'QualityLevel'"));
-  EXPECT_EQ(App().GetTargetFrameRate(), 120);
+  EXPECT_EQ(App().GetTargetFrameRate(), 24);
   EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 2);
+}
+
+TEST_F(QualityServiceTest, TheStoredLevelIsTheOneTheEngineHasInForce) {
+  // Two levels: neither Ultra nor the settings' Medium exists, and the engine keeps its first.
+  auto quality = Start(2);
+  Captured().Clear();
+  quality->SetQualityLevel(QualityLevel::Ultra, true);
+  EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 0);
+  EXPECT_EQ(PlayerPrefs::GetString("QualitySettings_QualityLevel", ""), "VeryLow");
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error),
+              ElementsAre(HasSubstr("Quality level 'Ultra' by index '5' not found")));
+
+  quality->SetQualityLevel(QualityLevel::Low, true);
+  EXPECT_EQ(PlayerPrefs::GetString("QualitySettings_QualityLevel", ""), "Low");
 }
 
 }  // namespace

@@ -99,6 +99,19 @@ TEST_F(SocialServiceTest, AnIdWithoutALinkIsAnErrorAndOpensNothing) {
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), ElementsAre("'YouTube' link not found"));
 }
 
+TEST_F(SocialServiceTest, ALinkTheOpenerRefusesIsNotLoggedAsOpened) {
+  WriteResource("Kivo/SocialSettings.json", R"json({"Debug": true, "FeedbackMail": "a b@kivo.test",
+    "GooglePlayUrl": "file:///etc/passwd", "SocialData": [{"SocialId": 10, "Url": "javascript:alert(1)"}]})json");
+  auto social = Start();
+  social->OpenMail();
+  social->OpenStore();
+  social->OpenUrlById(SocialId::YouTube);
+  EXPECT_THAT(opener->Opened(), IsEmpty());
+  EXPECT_THAT(Captured().Lines(), ElementsAre(HasSubstr("OpenURL refused 'mailto:a b@kivo.test"),
+                                              HasSubstr("OpenURL refused 'file:///etc/passwd'"),
+                                              HasSubstr("OpenURL refused 'javascript:alert(1)'")));
+}
+
 TEST_F(SocialServiceTest, WithoutDebugNothingIsWrittenWhenLinksOpen) {
   WriteResource("Kivo/SocialSettings.json", R"({"SocialData": [{"SocialId": 1, "Url": "https://kivo.test/store"}]})");
   auto social = Start();

@@ -72,6 +72,41 @@ TEST_F(TemplateBuilderTest, ATemplateThatIncludesItselfIsACycleNamingTheChain) {
                     FileNote("Prefabs/C")}));
 }
 
+// Makes a copy of its template under itself when it starts, as a bomb makes its explosion.
+class Exploder : public Component {
+ public:
+  Prefab<> Explosion;
+  ENGINE_FIELDS(Explosion)
+
+ protected:
+  void Start() override { Instantiate(Explosion, &GetTransform()); }
+};
+ENGINE_COMPONENT(Exploder)
+
+TEST_F(TemplateBuilderTest, ACopyPlacedUnderACopyOfItsOwnTemplateIsACycleAndIsNotMade) {
+  // The bomb names its explosion in a field, so no template includes itself; the
+  // explosion holds a bomb, whose explosion would hold a bomb, and so on every frame.
+  WriteResource("Prefabs/Bomb.json", R"({"$type": "GameObject", "name": "Bomb",
+    "components": [{"$type": "Exploder", "Explosion": "Prefabs/Explosion"}]})");
+  WriteResource("Prefabs/Explosion.json", R"({"$type": "GameObject", "name": "Explosion",
+    "transform": {"scale": [3, 3, 1]}, "children": [{"$prefab": "Prefabs/Bomb", "name": "Inner"}]})");
+  GameObject* bomb = InstantiateTemplate("Prefabs/Bomb");
+  GameObject* second = InstantiateTemplate("Prefabs/Bomb");
+  ASSERT_NE(bomb, nullptr);
+  App().RunFrames(10);
+
+  EXPECT_EQ(CountTree(bomb->GetTransform()), 3u) << "the bomb, its explosion and the explosion's bomb";
+  EXPECT_EQ(CountTree(second->GetTransform()), 3u);
+  EXPECT_EQ(Captured().Lines(LogChannel::Error),
+            std::vector<std::string>{"Template 'Prefabs/Explosion': template cycle 'Prefabs/Explosion' -> "
+                                     "'Prefabs/Bomb' -> 'Prefabs/Explosion': not placed under 'Inner'; later copies "
+                                     "of the cycle are refused without a line" +
+                                     FileNote("Prefabs/Explosion")});
+  // Outside a copy of itself the template is made as always.
+  EXPECT_NE(InstantiateTemplate("Prefabs/Explosion"), nullptr);
+  EXPECT_NE(Instantiate(*Resources::Load<ObjectTemplate>("Prefabs/Explosion"), &bomb->GetTransform()), nullptr);
+}
+
 TEST_F(TemplateBuilderTest, AnInstantiationMakesAtMostItsBudgetOfObjects) {
   // Each level holds the next one twice: 2^21 objects if nothing stopped it.
   for (int level = 0; level < 20; ++level) {

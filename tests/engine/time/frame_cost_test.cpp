@@ -2,65 +2,59 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "engine/scene/game_object.h"
+#include "tests/common/costly_update.h"
 #include "tests/common/engine_fixture.h"
 
 namespace Engine::Testing {
 namespace {
 
-// Holds its one frame's Update for at least `Spin` of wall-clock time.
-class SlowUpdate final : public Component {
- public:
-  std::chrono::microseconds Spin{0};
-
- protected:
-  void Update() override {
-    const auto until = std::chrono::steady_clock::now() + Spin;
-    while (std::chrono::steady_clock::now() < until) {
-    }
-    Spin = std::chrono::microseconds(0);
-  }
-};
+// What subtracting two readings of the clock may leave over.
+constexpr double kRounding = 1e-12;
 
 class FrameCostTest : public EngineFixture {};
 
 TEST_F(FrameCostTest, EveryFrameIsMeasuredAroundItsComponentSteps) {
   StartApplication();
-  auto* slow = GameObject::Create("Slow")->AddComponent<SlowUpdate>();
+  auto* work = GameObject::Create("Work")->AddComponent<CostlyUpdate>();
   App().RunFrames(2);
-  slow->Spin = std::chrono::microseconds(3000);
+  work->Costs(FrameCostClock(), 0.003);
   App().RunFrame();
-  EXPECT_GE(FrameCost::GetLast(), 0.003);
+  EXPECT_NEAR(FrameCost::GetLast(), 0.003, kRounding);
+  work->Costs(FrameCostClock(), 0.001);
   App().RunFrames(2);
 
   EXPECT_EQ(FrameCost::GetCount(), 5);
-  EXPECT_GE(FrameCost::GetWorst(), 0.003);
-  EXPECT_GE(FrameCost::GetAverage(), 0.003 / 5);
-  EXPECT_LE(FrameCost::GetAverage(), FrameCost::GetWorst());
+  EXPECT_NEAR(FrameCost::GetLast(), 0.001, kRounding);
+  EXPECT_NEAR(FrameCost::GetWorst(), 0.003, kRounding);
+  EXPECT_NEAR(FrameCost::GetAverage(), 0.005 / 5, kRounding);
 }
 
-// Reports the whole of its slow Update as time spent waiting.
+// Works a little, then waits for the display and says so.
 class WaitingUpdate final : public Component {
+ public:
+  VirtualClock* Clock = nullptr;
+
  protected:
   void Update() override {
-    const auto started = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() < started + std::chrono::milliseconds(20)) {
-    }
-    FrameCost::ExcludeWaiting(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    Clock->Advance(0.002);
+    const double presenting = FrameCost::Now();
+    Clock->Advance(0.020);
+    FrameCost::ExcludeWaiting(FrameCost::Now() - presenting);
   }
 };
 
 TEST_F(FrameCostTest, WaitingForTheDisplayIsLeftOutOfTheFramesCost) {
   StartApplication();
-  GameObject::Create("Waiting")->AddComponent<WaitingUpdate>();
+  GameObject::Create("Waiting")->AddComponent<WaitingUpdate>()->Clock = &FrameCostClock();
   App().RunFrames(2);
-  EXPECT_LT(FrameCost::GetWorst(), 0.020);
+  EXPECT_NEAR(FrameCost::GetWorst(), 0.002, kRounding);
+  EXPECT_NEAR(FrameCost::GetAverage(), 0.002, kRounding);
 }
 
 TEST_F(FrameCostTest, ANewApplicationStartsFromNoFrames) {
   StartApplication();
+  GameObject::Create("Work")->AddComponent<CostlyUpdate>()->Costs(FrameCostClock(), 0.004);
   App().RunFrames(3);
   StopApplication();
   StartApplication();

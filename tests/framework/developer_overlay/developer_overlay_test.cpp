@@ -16,6 +16,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "framework/developer_overlay/overlay_report.h"
+#include "tests/common/costly_update.h"
 #include "tests/framework/support/framework_fixture.h"
 #include "tests/framework/support/journal_services.h"
 
@@ -70,7 +71,11 @@ class DeveloperOverlayTest : public FrameworkFixture {
 TEST_F(DeveloperOverlayTest, StartsHiddenAndF3ShowsTheServicesThenHidesAgain) {
   overlay = DeveloperOverlay::Create(false);
   ASSERT_NE(overlay, nullptr);
-  App().RunFrames(20);
+  auto* work = Engine::GameObject::Create("Work")->AddComponent<Engine::Testing::CostlyUpdate>();
+  work->Costs(FrameCostClock(), 0.005);
+  App().RunFrames(19);
+  work->Costs(FrameCostClock(), 0.0015);
+  App().RunFrame();
   EXPECT_FALSE(overlay->IsShown());
   EXPECT_EQ(Report(), "") << "a hidden overlay writes nothing";
 
@@ -80,8 +85,9 @@ TEST_F(DeveloperOverlayTest, StartsHiddenAndF3ShowsTheServicesThenHidesAgain) {
   EXPECT_THAT(report, HasSubstr("Services (2)"));
   EXPECT_THAT(report, HasSubstr("\nJournalService   Project   ready"));
   EXPECT_THAT(report, HasSubstr("\nJournalService   Scene   <color=#FF7A6E>not ready</color>"));
-  EXPECT_THAT(report, HasSubstr("Frame cost, last 2 s</color>\nlast "));
-  EXPECT_THAT(report, Not(HasSubstr("worst 0 "))) << "the frame before the key is noted at once";
+  EXPECT_THAT(report,
+              HasSubstr("Frame cost, last 2 s</color>\nlast 1500 \u00B5s   average 1500 \u00B5s   worst 1500 \u00B5s\n"))
+      << "the frame before the key is noted at once, and none of the hidden frames before it";
 
   PressF3();
   EXPECT_FALSE(overlay->IsShown());

@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "ads_analytics/analytics/analytics_service.h"
+#include "engine/scene/game_object.h"
 #include "engine/time/time.h"
 #include "game/services/statistics/statistics_service.h"
 #include "game/tally/run_tally.h"
 #include "persistence/preferences/preferences_service.h"
+#include "tests/common/costly_update.h"
 #include "tests/framework/support/journal_services.h"
 #include "tests/game/services/support/game_services_fixture.h"
 
@@ -62,7 +64,11 @@ TEST_F(RunSummaryTest, GathersWhatTheNextSaveStoresWithTheRunsCountsAndFrames) {
   RunTally::CountThrow();
   RunTally::CountThrow();
   RunTally::CountPurchase();
-  App().RunFrames(4);
+  auto* work = Engine::GameObject::Create("Work")->AddComponent<Engine::Testing::CostlyUpdate>();
+  work->Costs(FrameCostClock(), 0.0001);
+  App().RunFrames(3);
+  work->Costs(FrameCostClock(), 0.0025);
+  App().RunFrame();
 
   const RunSummary summary = RunSummary::Gather();
   EXPECT_EQ(summary.Kills, 2);
@@ -74,8 +80,8 @@ TEST_F(RunSummaryTest, GathersWhatTheNextSaveStoresWithTheRunsCountsAndFrames) {
   EXPECT_THAT(summary.Saved->Skills, ElementsAre(Pair("Skill2", 3), Pair("Skill1", 1)));
   EXPECT_EQ(summary.Frames, Engine::Time::GetFrameCount());
   EXPECT_EQ(summary.AdFrames, 0);
-  EXPECT_GT(summary.FrameCostWorstUs, 0.0);
-  EXPECT_LE(summary.FrameCostAvgUs, summary.FrameCostWorstUs);
+  EXPECT_EQ(summary.FrameCostWorstUs, 2500.0);
+  EXPECT_EQ(summary.FrameCostAvgUs, 700.0) << "(3 * 100 + 2500) / 4 microseconds";
 }
 
 TEST_F(RunSummaryTest, WithoutTheGamesServicesThereIsNoProgressAndNothingComplains) {

@@ -177,13 +177,16 @@ TEST_F(DateTimeServiceTest, WithoutADateTimeServiceTheSuffixesAreEmpty) {
               ::testing::Contains(HasSubstr("Project service 'IDateTimeService' not registered.")));
 }
 
-TEST_F(DateTimeServiceTest, SettingsOfTheWrongTypeAreReportedAndTheDefaultsServe) {
-  WriteResource("Kivo/DateTimeSettings.json", R"({"Short": [{"Type": "Weeks", "Key": "Ww"}]})");
+TEST_F(DateTimeServiceTest, AnEntryOfTheWrongTypeIsReportedAndLeftOutAndTheRestServes) {
+  WriteResource("Kivo/DateTimeSettings.json",
+                R"({"Short": [{"Type": "Weeks", "Key": "Ww"}, {"Type": "Minutes", "Key": "Mi"}]})");
   StartApplication();
   DateTimeService dateTime;
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error),
-              ::testing::Contains(AllOf(HasSubstr("Kivo/DateTimeSettings"), HasSubstr("'Short'"))));
-  EXPECT_EQ(dateTime.GetFormatLocalization(FormatTime::Minutes, FormatLocalization::Short), "Mm");
+              ElementsAre(AllOf(HasSubstr("Kivo/DateTimeSettings"), HasSubstr("field 'Short[0].Type'"),
+                                HasSubstr("the entry is left out"))));
+  EXPECT_EQ(dateTime.GetFormatLocalization(FormatTime::Minutes, FormatLocalization::Short), "Mi");
+  EXPECT_EQ(dateTime.GetFormatLocalization(FormatTime::Minutes, FormatLocalization::Average), "Mmm");
 }
 
 }  // namespace

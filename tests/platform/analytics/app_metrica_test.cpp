@@ -104,6 +104,11 @@ TEST_F(AppMetricaTest, AfterActivationReportsTheServiceWouldRefuseAreErrorLines)
        "AppMetrica refused 'reportEvent': the parameters of 'Bad' are not a JSON object"},
       {"parameters cut short", [](AppMetrica& metrics) { metrics.ReportEvent("Bad", R"({"Count":)"); },
        "AppMetrica refused 'reportEvent': the parameters of 'Bad' are not a JSON object"},
+      {"parameters nested past what the shared reader takes",
+       [](AppMetrica& metrics) {
+         metrics.ReportEvent("Bad", R"({"Count":)" + std::string(300, '[') + std::string(300, ']') + "}");
+       },
+       "AppMetrica refused 'reportEvent': the parameters of 'Bad' are not a JSON object"},
       {"ad revenue in no currency",
        [](AppMetrica& metrics) {
          auto revenue = AdRevenue();

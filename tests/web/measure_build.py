@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""What a browser build costs a phone: its download (each file as the server sends it to
+a browser that takes brotli, and as gzip) and its frames at the phone's viewport in
+headless Chromium, on the page's real clock: frames per second and the frame's own cost.
+
+Usage: tests/web/measure_build.py BUILD_DIR [SECONDS]   (prints one JSON line)
+"""
+import json
+import os
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from devtools_pipe import Chromium  # noqa: E402
+from harness import serve, stop, summary, wait_until_running  # noqa: E402
+from phone_test import FLAGS, PIXEL_RATIO, PORTRAIT, open_phone_page  # noqa: E402
+
+WARM_UP_SECONDS = 3
+
+
+def download(build_dir):
+    sizes = {"plain": 0, "gzip": 0, "brotli": 0}
+    for folder, _, names in os.walk(build_dir):
+        for name in names:
+            path = os.path.join(folder, name)
+            if name.endswith((".br", ".gz")):
+                continue
+            plain = os.path.getsize(path)
+            sizes["plain"] += plain
+            for encoding, suffix in (("gzip", ".gz"), ("brotli", ".br")):
+                sizes[encoding] += os.path.getsize(path + suffix) if os.path.exists(path + suffix) else plain
+    return sizes
+
+
+def frames(build_dir, seconds):
+    scratch = tempfile.mkdtemp(prefix="kivo-measure-")
+    server, address = serve(build_dir)
+    try:
+        with Chromium(os.path.join(scratch, "profile"), window=PORTRAIT, flags=FLAGS) as browser:
+            page = open_phone_page(browser)
+            page.call("Page.navigate", url=address)
+            wait_until_running(page)
+            # The page's own clock: frames come as the browser paces them.
+            time.sleep(WARM_UP_SECONDS)
+            start, started = summary(page), time.monotonic()
+            time.sleep(seconds)
+            end, ended = summary(page), time.monotonic()
+    finally:
+        stop(server)
+    count = end["frames"] - start["frames"]
+    cost = (end["frameCostAvgUs"] * end["frames"] - start["frameCostAvgUs"] * start["frames"]) / max(1, count)
+    return {"framesPerSecond": round(count / (ended - started), 1), "frameCostAvgUs": round(cost, 1),
+            "frameCostWorstUs": end["frameCostWorstUs"], "canvas": f"{PORTRAIT[0]}x{PORTRAIT[1]}@{PIXEL_RATIO}"}
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    build_dir = sys.argv[1]
+    seconds = float(sys.argv[2]) if len(sys.argv) == 3 else 10.0
+    print(json.dumps({"build": build_dir, "download": download(build_dir), **frames(build_dir, seconds)}))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,17 +1,9 @@
-// The game headless at its busiest: 300 enemies alive (sixty arrive every second and
-// each lives 5 s), the character throwing a bomb every second, so that bombs are in
-// flight and a blast goes off every second, and the HUD following every kill. And the
-// cost of one purchase: the payment, the new level, and the HUD and every shop item
-// following the new balance.
+// The game headless at its busiest (see busiest_game.h), and the cost of one purchase:
+// the payment, the new level, and the HUD and every shop item following the new balance.
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <memory>
-
-#include "bench/game_scene.h"
-#include "engine/core/engine_module.h"
-#include "engine/input/input.h"
+#include "bench/busiest_game.h"
 #include "engine/scene/world.h"
 #include "game/combat/bomb.h"
 #include "game/combat/explosion.h"
@@ -22,39 +14,8 @@
 
 namespace {
 
-// Taps the play area every other frame, as fast as a tap can repeat; each tap a pixel
-// beside the one before, so that the UI looks again at what lies under it.
-class Tapper final : public Engine::IEngineModule {
- public:
-  void BeginFrame() override {
-    _down = !_down;
-    if (_down) _nudged = !_nudged;
-    Engine::Input::SetPointerPosition({_nudged ? 271.0f : 270.0f, 700.0f});
-    if (_down) {
-      Engine::Input::PressPointer();
-    } else {
-      Engine::Input::ReleasePointer();
-    }
-  }
-
- private:
-  bool _down = false;
-  bool _nudged = false;
-};
-
-// An enemy every other frame (sixty a second at 120 frames a second), at every level.
-void SixtyEnemiesASecond(const std::filesystem::path& resources) {
-  std::ofstream(resources / "Services/SkillStaticData/Skill5.json")
-      << R"({"$type": "ZorbelCooldownStaticData", "SkillId": "Skill5", "SkillType": "ZorbelCooldown",
-             "Icon": "Sprites/Icons/ZorbelCooldown", "Audio": "Sounds/Purchase", "Price": 30,
-             "MinValue": 0.01, "StartValue": 0.01, "DecayFactor": 0.8})";
-}
-
 void BM_GameFrameBusiest(benchmark::State& state) {
-  Bench::GameScene game(SixtyEnemiesASecond);
-  game.App().AddModule(std::make_shared<Tapper>());
-  // The crowd grows to its full size in 5 s.
-  game.App().Advance(6.0);
+  Bench::BusiestGame game;
   std::size_t enemies = 0;
   std::size_t bombs = 0;
   std::size_t blasts = 0;

@@ -14,5 +14,15 @@ find_package(CLI11 REQUIRED CONFIG)
 find_package(Fontconfig REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(Threads REQUIRED)
+# The window, image, font, sound and HTTP libraries, which many runs never call (a prefs
+# command, a headless run): the engine compiles against their headers; an executable
+# with KIVO_LAZY_LIBRARIES set opens each at its first call instead of at its start
+# (lazy_libraries/), every other one links them as usual.
+add_library(kivo_media_libraries INTERFACE)
+set(kivo_lazy "$<BOOL:$<TARGET_PROPERTY:KIVO_LAZY_LIBRARIES>>")
+target_link_libraries(kivo_media_libraries INTERFACE
+  "$<$<NOT:${kivo_lazy}>:SDL2::SDL2;SDL2_image::SDL2_image;SDL2_ttf::SDL2_ttf;SDL2_mixer::SDL2_mixer;CURL::libcurl;Fontconfig::Fontconfig>"
+  "$<${kivo_lazy}:kivo_lazy_libraries>")
+set(KIVO_MEDIA_LIBRARIES kivo_media_libraries)
 # What the desktop engine needs beyond the libraries both platforms share.
-set(KIVO_PLATFORM_LIBRARIES CURL::libcurl Fontconfig::Fontconfig ICU::uc ICU::i18n Threads::Threads)
+set(KIVO_PLATFORM_LIBRARIES ICU::uc ICU::i18n Threads::Threads)

@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
   cli.add_option("--scene", options.Scene, "Open this scene first instead of the configured one");
   cli.add_option("--culture", options.Culture, "Number and date formats of this culture, e.g. de-DE");
   cli.add_option("--screenshot", options.Screenshot, "Write the last frame as PNG to FILE when the run ends");
+  cli.add_option("--window", options.WindowSize, "Open the window WIDTHxHEIGHT big, e.g. 1280x720 (headless: the screen)")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(App::Cli::WholeNumberIn(64, 16384));
   cli.add_flag("--overlay", options.Overlay, "Show the developer overlay from the start (F3 shows and hides it)");
   cli.add_flag("--autoplay", options.Autoplay,
                "A bot plays: it throws whenever it can and buys the cheapest upgrade but the reset");

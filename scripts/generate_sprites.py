@@ -485,10 +485,23 @@ def icon_reset():
 
 
 def shop_card():
-    """The back of one shop item: a rounded card, lighter at the top."""
-    pic = Picture(512, 72)
-    pic.paint(*rounded_box(256, 36, 254, 34, 18), (16, 40, 60))
-    pic.paint(*rounded_box(256, 36, 250, 30, 15), vertical_gradient((30, 100, 140), (50, 150, 190), 6, 66))
+    """The face of one shop item, rounded at its left corners: its right edge meets the
+    item's price plate, which shows around it as a thin rim."""
+    pic = Picture(372, 88)
+    # Wider than the picture, so its right corners fall outside.
+    pic.paint(*rounded_box(206, 44, 204, 43, 18), (16, 40, 60))
+    pic.paint(*rounded_box(208, 44, 202, 39, 15), vertical_gradient((30, 100, 140), (50, 150, 190), 6, 82))
+    return pic
+
+
+def shop_plate():
+    """The back of one shop item: a rounded green plate, lighter at the top, that shows
+    as the price plate at the item's right and as its rim. The item tints it black
+    while the price is out of reach."""
+    pic = Picture(520, 88)
+    pic.paint(*rounded_box(260, 44, 259, 43, 20), (20, 70, 36))
+    pic.paint(*rounded_box(260, 44, 255, 39, 17), vertical_gradient((40, 150, 70), (90, 205, 110), 6, 82))
+    pic.paint(*capsule(24, 76, 496, 76, 2), (170, 240, 180), alpha=0.6)
     return pic
 
 
@@ -583,6 +596,7 @@ GAME_SPRITES = [
     ("Icons/ZorbelCooldown", icon_spawn_interval),
     ("Icons/ResetGame", icon_reset),
     ("UI/ShopCard", shop_card),
+    ("UI/ShopPlate", shop_plate),
     ("UI/ShopPanel", panel),
     ("UI/Pill", pill),
     ("UI/Panel", window_panel),

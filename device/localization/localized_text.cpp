@@ -7,6 +7,12 @@ namespace Kivo::Services::Localization {
 
 ENGINE_COMPONENT(LocalizedText)
 
+LocalizedText& LocalizedText::On(Engine::Text& label) {
+  Engine::GameObject& object = label.GetGameObject();
+  if (auto* localized = object.GetComponent<LocalizedText>()) return *localized;
+  return *object.AddComponent<LocalizedText>();
+}
+
 void LocalizedText::Awake() {
   _localization = GetService<ILocalizationService>();
   _text = GetComponent<Engine::Text>();
@@ -24,8 +30,21 @@ void LocalizedText::OnDisable() {
   }
 }
 
+void LocalizedText::SetKey(std::string key, std::vector<std::string> args) {
+  _key = std::move(key);
+  _args = std::move(args);
+  ShowTranslation();
+}
+
 void LocalizedText::HandleLocalizationUpdate() {
-  if (_text) _text->SetText(Shown(Extensions::LocalizationExtensions::GetTranslation(_key)));
+  if (!_key.empty()) ShowTranslation();
+}
+
+void LocalizedText::ShowTranslation() {
+  if (_text == nullptr) return;
+  using Extensions::LocalizationExtensions;
+  _text->SetText(Shown(_args.empty() ? LocalizationExtensions::GetTranslation(_key)
+                                     : LocalizationExtensions::GetTranslation(_key, _args)));
 }
 
 }  // namespace Kivo::Services::Localization

@@ -80,7 +80,9 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
 
 Application::~Application() {
   Shutdown();
-  _modules.clear();
+  // Last in, first out: a module may stand on one added before it (the sound device's
+  // thread on the window's video system).
+  while (!_modules.empty()) _modules.pop_back();
   _scenes.reset();
   _world.reset();
   MainThread::Clear();

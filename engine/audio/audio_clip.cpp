@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace Engine {
@@ -31,9 +32,40 @@ std::int64_t LastGranule(std::string_view file) {
   throw std::runtime_error("the Ogg stream has no page with a position");
 }
 
+// A plain PCM or float WAV file, its chunks whole: the length is in its header, and
+// reading it there spares a headless run SDL. Anything else is left to SDL.
+std::optional<AudioClip::Info> PlainWaveInfo(std::string_view file) {
+  constexpr std::size_t kChunkHeader = 8;
+  if (file.size() < 12 || !file.starts_with("RIFF") || file.substr(8, 4) != "WAVE") return std::nullopt;
+  std::optional<AudioClip::Info> format;
+  std::uint64_t blockBytes = 0;
+  for (std::size_t at = 12; at + kChunkHeader <= file.size();) {
+    const std::string_view id = file.substr(at, 4);
+    const std::uint64_t size = ReadLittleEndian(file, at + 4, 4);
+    if (size > file.size() - at - kChunkHeader) return std::nullopt;
+    const std::size_t body = at + kChunkHeader;
+    if (id == "fmt " && size >= 16) {
+      const auto tag = ReadLittleEndian(file, body, 2);
+      const auto channels = static_cast<int>(ReadLittleEndian(file, body + 2, 2));
+      const auto frequency = static_cast<int>(ReadLittleEndian(file, body + 4, 4));
+      blockBytes = ReadLittleEndian(file, body + 12, 2);
+      const bool plain = tag == 1 || tag == 3;
+      if (!plain || channels <= 0 || frequency <= 0 || blockBytes == 0) return std::nullopt;
+      format = AudioClip::Info{0.0f, frequency, channels};
+    } else if (id == "data") {
+      if (!format) return std::nullopt;
+      format->Length = static_cast<float>(static_cast<double>(size / blockBytes) / format->Frequency);
+      return format;
+    }
+    at = body + size + (size & 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 AudioClip::Info AudioClip::ReadWaveInfo(std::string_view file) {
+  if (const auto plain = PlainWaveInfo(file)) return *plain;
   SDL_AudioSpec spec{};
   Uint8* samples = nullptr;
   Uint32 bytes = 0;

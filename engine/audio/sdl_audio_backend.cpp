@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/audio/audio_clip.h"
@@ -17,7 +18,8 @@ constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kChunkBytes = 1024;
 
-bool s_deviceOpen = false;
+// Opened off the main thread (see DeferredAudioBackend).
+std::atomic<bool> s_deviceOpen = false;
 
 int ToMixerVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -28,12 +30,13 @@ std::string ClipLabel(const AudioClip& clip) {
 }  // namespace
 
 std::shared_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error, int channels) {
-  if (s_deviceOpen) {
+  if (s_deviceOpen.exchange(true)) {
     error = "the SDL2_mixer device is already open";
     return nullptr;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
+    s_deviceOpen = false;
     return nullptr;
   }
   // Without the Ogg decoder only .ogg clips are lost; they say so when they play.
@@ -42,10 +45,10 @@ std::shared_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error, int c
     error = Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s_deviceOpen = false;
     return nullptr;
   }
   Mix_AllocateChannels(channels);
-  s_deviceOpen = true;
   return std::shared_ptr<SdlAudioBackend>(new SdlAudioBackend(channels));
 }
 

@@ -18,7 +18,9 @@ class SdlAudioBackend final : public IAudioBackend {
  public:
   static constexpr int kDefaultChannels = 32;
 
-  // nullptr, with the reason in `error`, when no audio device could be opened.
+  // nullptr, with the reason in `error`, when no audio device could be opened. It may run
+  // on a thread of its own (see DeferredAudioBackend), while the main thread neither
+  // starts nor quits an SDL subsystem.
   static std::shared_ptr<SdlAudioBackend> Open(std::string& error, int channels = kDefaultChannels);
   ~SdlAudioBackend() override;
   SdlAudioBackend(const SdlAudioBackend&) = delete;

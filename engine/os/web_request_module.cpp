@@ -152,15 +152,21 @@ struct WebRequestModule::Transfer {
 };
 
 struct WebRequestModule::Transfers {
+  // Started at the first request: a run that asks for nothing never loads libcurl.
   CURLM* Multi = nullptr;
+  bool Started = false;
   std::vector<std::unique_ptr<Transfer>> Active;
+
+  CURLM* Start() {
+    if (Started) return Multi;
+    Started = true;
+    if (InitialiseCurl()) Multi = curl_multi_init();
+    if (Multi == nullptr) Console::LogError("WebRequestModule: libcurl could not be started");
+    return Multi;
+  }
 };
 
-WebRequestModule::WebRequestModule() : _transfers(std::make_unique<Transfers>()) {
-  if (InitialiseCurl()) _transfers->Multi = curl_multi_init();
-  if (_transfers->Multi == nullptr) Console::LogError("WebRequestModule: libcurl could not be started");
-  CurrentModule() = this;
-}
+WebRequestModule::WebRequestModule() : _transfers(std::make_unique<Transfers>()) { CurrentModule() = this; }
 
 WebRequestModule::~WebRequestModule() {
   while (!_transfers->Active.empty())
@@ -179,7 +185,7 @@ void WebRequestModule::Start(std::shared_ptr<WebRequest> request) {
     request->Finish(WebRequestResult::ConnectionError, std::move(url.Refusal));
     return;
   }
-  if (_transfers->Multi == nullptr) {
+  if (_transfers->Start() == nullptr) {
     request->Finish(WebRequestResult::ConnectionError, "libcurl is not available");
     return;
   }

@@ -26,6 +26,11 @@ bool BodyPose::IsNear(const BodyPose& other) const {
          std::abs(AngleDelta(Angle, other.Angle)) <= kRelativeTolerance;
 }
 
-float AngleDelta(float from, float to) { return std::remainder(to - from, 2.0f * b2_pi); }
+float AngleDelta(float from, float to) {
+  const float delta = to - from;
+  // remainder() is exact and leaves this range as it is; it is also slow.
+  if (delta >= -b2_pi && delta <= b2_pi) return delta;
+  return std::remainder(delta, 2.0f * b2_pi);
+}
 
 }  // namespace Engine

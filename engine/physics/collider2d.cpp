@@ -65,11 +65,13 @@ ShapePlacement Collider2D::ComputePlacement() const {
     const Vector3 scale = own.GetLossyScale();
     return {Vector2(0.0f), 0.0f, {std::abs(scale.x), std::abs(scale.y)}};
   }
-  const BodyPose frame = BodyPose::Of(_rigidbody ? _rigidbody->GetTransform() : own);
+  const Transform& carrier = _rigidbody ? _rigidbody->GetTransform() : own;
+  const BodyPose frame = BodyPose::Of(carrier);
   const Vector3 center = own.TransformPoint(Vector3(Offset, 0.0f));
   const b2Vec2 local = b2MulT(b2Rot(frame.Angle), b2Vec2(center.x, center.y) - frame.Position);
+  const float angle = &carrier == &own ? 0.0f : AngleDelta(frame.Angle, BodyPose::Of(own).Angle);
   const Vector3 scale = own.GetLossyScale();
-  return {ToVector2(local), AngleDelta(frame.Angle, BodyPose::Of(own).Angle), {std::abs(scale.x), std::abs(scale.y)}};
+  return {ToVector2(local), angle, {std::abs(scale.x), std::abs(scale.y)}};
 }
 
 void Collider2D::Attach() {

@@ -1,7 +1,7 @@
 #include "engine/physics/kinematic_contact_tracker.h"
 
 #include <algorithm>
-#include <iterator>
+#include <tuple>
 
 #include "engine/physics/collider2d.h"
 #include "engine/physics/contact_queue.h"
@@ -38,108 +38,99 @@ bool ShapesOverlap(const b2Fixture& a, const b2Fixture& b) {
   return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
 }
 
-void InsertSorted(std::vector<const b2Fixture*>& items, const b2Fixture* item) {
-  items.insert(std::lower_bound(items.begin(), items.end(), item), item);
-}
-
 }  // namespace
 
-std::size_t KinematicContactTracker::PlaceOf(const b2Fixture* fixture) const {
-  const auto found = std::lower_bound(_moved.begin(), _moved.end(), fixture);
-  return found != _moved.end() && *found == fixture ? static_cast<std::size_t>(found - _moved.begin()) : kStill;
+std::size_t KinematicContactTracker::MovedAt(const b2Fixture* fixture) const {
+  const auto found = std::lower_bound(_moved.begin(), _moved.end(), std::make_pair(fixture, std::size_t{0}));
+  return found != _moved.end() && found->first == fixture ? found->second : kStill;
 }
 
-void KinematicContactTracker::FindOverlaps(const b2World& world) {
+bool KinematicContactTracker::CollectBounds(const b2World& world, const std::vector<b2Fixture*>& moved) {
   _bounds.clear();
+  bool anyHeard = false;
   for (const b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
     if (body->GetType() == b2_dynamicBody) continue;
     for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
       auto* own = const_cast<b2Fixture*>(fixture);
-      Bounds bounds{{}, own, PlaceOf(fixture), IsHeard(*own)};
-      fixture->GetShape()->ComputeAABB(&bounds.Box, body->GetTransform(), 0);
-      _bounds.push_back(bounds);
+      const bool heard = IsHeard(*own);
+      anyHeard = anyHeard || heard;
+      _bounds.push_back({{}, own, kStill, heard});
     }
+  }
+  if (!anyHeard) return false;
+  // Each fixture under its first place in the list.
+  _moved.clear();
+  for (std::size_t i = 0; i < moved.size(); ++i) _moved.emplace_back(moved[i], i);
+  std::sort(_moved.begin(), _moved.end());
+  _moved.erase(std::unique(_moved.begin(), _moved.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+               _moved.end());
+  for (Bounds& bounds : _bounds) bounds.MovedAt = MovedAt(bounds.Fixture);
+  return true;
+}
+
+void KinematicContactTracker::Test(std::vector<std::size_t>& open, const Bounds& next) {
+  for (std::size_t k = 0; k < open.size();) {
+    const Bounds& other = _bounds[open[k]];
+    if (other.Box.upperBound.x < next.Box.lowerBound.x) {
+      open[k] = open.back();
+      open.pop_back();
+      continue;
+    }
+    ++k;
+    if (!b2TestOverlap(next.Box, other.Box) || !IsTracked(*next.Fixture->GetBody(), *other.Fixture->GetBody()) ||
+        !ShapesOverlap(*next.Fixture, *other.Fixture))
+      continue;
+    const bool nextFirst = next.MovedAt < other.MovedAt;
+    const Bounds& first = nextFirst ? next : other;
+    const Bounds& second = nextFirst ? other : next;
+    _current.push_back({std::minmax(next.Fixture, other.Fixture), first.Fixture, second.Fixture, first.MovedAt});
+  }
+}
+
+void KinematicContactTracker::FindOverlaps() {
+  for (Bounds& bounds : _bounds) {
+    bounds.Fixture->GetShape()->ComputeAABB(&bounds.Box, bounds.Fixture->GetBody()->GetTransform(), 0);
   }
   std::sort(_bounds.begin(), _bounds.end(),
             [](const Bounds& a, const Bounds& b) { return a.Box.lowerBound.x < b.Box.lowerBound.x; });
-  // Sweep along x: `_open` holds what may still reach the current fixture's left side.
-  _found.resize(_moved.size());
-  for (Partners& partners : _found) partners.clear();
-  _open.clear();
+  // Sweep along x: the open lists hold what may still reach the current fixture's left
+  // side. An unheard fixture is tested against heard ones alone.
+  _openHeard.clear();
+  _openUnheard.clear();
   for (std::size_t i = 0; i < _bounds.size(); ++i) {
     const Bounds& next = _bounds[i];
-    for (std::size_t k = 0; k < _open.size();) {
-      const Bounds& other = _bounds[_open[k]];
-      if (other.Box.upperBound.x < next.Box.lowerBound.x) {
-        _open[k] = _open.back();
-        _open.pop_back();
-        continue;
-      }
-      ++k;
-      if ((next.Moved == kStill && other.Moved == kStill) || (!next.Heard && !other.Heard)) continue;
-      if (!b2TestOverlap(next.Box, other.Box) || !IsTracked(*next.Fixture->GetBody(), *other.Fixture->GetBody()))
-        continue;
-      if (!ShapesOverlap(*next.Fixture, *other.Fixture)) continue;
-      if (next.Moved != kStill) _found[next.Moved].push_back(other.Fixture);
-      if (other.Moved != kStill) _found[other.Moved].push_back(next.Fixture);
-    }
-    _open.push_back(i);
+    Test(_openHeard, next);
+    if (next.Heard) Test(_openUnheard, next);
+    (next.Heard ? _openHeard : _openUnheard).push_back(i);
   }
-  for (Partners& partners : _found) std::sort(partners.begin(), partners.end());
 }
 
 void KinematicContactTracker::Update(const b2World& world, const std::vector<b2Fixture*>& moved, ContactQueue& queue) {
-  _moved.clear();
-  for (const b2Fixture* fixture : moved) {
-    if (fixture->GetBody()->GetType() != b2_dynamicBody) _moved.push_back(fixture);
-  }
-  if (_moved.empty()) return;
-  std::sort(_moved.begin(), _moved.end());
-  _moved.erase(std::unique(_moved.begin(), _moved.end()), _moved.end());
-  FindOverlaps(world);
-  // In the order given, so contacts are reported in the order things moved.
-  for (b2Fixture* fixture : moved) {
-    if (fixture->GetBody()->GetType() != b2_dynamicBody) UpdateFixture(*fixture, queue);
-  }
+  const bool anyMoved = std::any_of(moved.begin(), moved.end(),
+                                    [](const b2Fixture* fixture) { return fixture->GetBody()->GetType() != b2_dynamicBody; });
+  if (!anyMoved) return;
+  _current.clear();
+  if (CollectBounds(world, moved)) FindOverlaps();
+  ReportBegun(queue);
 }
 
-void KinematicContactTracker::UpdateFixture(b2Fixture& fixture, ContactQueue& queue) {
-  const Partners& current = _found[PlaceOf(&fixture)];
-  const auto known = _overlaps.find(&fixture);
-  if (known == _overlaps.end() && current.empty()) return;
-  Partners& partners = known != _overlaps.end() ? known->second : _overlaps[&fixture];
-  // Overlaps that ended.
-  _ended.clear();
-  std::set_difference(partners.begin(), partners.end(), current.begin(), current.end(), std::back_inserter(_ended));
-  for (const b2Fixture* partner : _ended) Unlink(*partner, fixture);
-  // Overlaps that began.
-  for (const b2Fixture* other : current) {
-    if (std::binary_search(partners.begin(), partners.end(), other)) continue;
-    InsertSorted(_overlaps[other], &fixture);
-    queue.Add(fixture, *const_cast<b2Fixture*>(other));
+void KinematicContactTracker::ReportBegun(ContactQueue& queue) {
+  const auto byKey = [](const Found& a, const Found& b) { return a.Key < b.Key; };
+  std::sort(_current.begin(), _current.end(), byKey);
+  _begun.clear();
+  for (const Found& found : _current) {
+    if (!std::binary_search(_known.begin(), _known.end(), found.Key)) _begun.push_back(found);
   }
-  if (current.empty()) {
-    _overlaps.erase(&fixture);
-  } else {
-    partners.assign(current.begin(), current.end());
-  }
-}
-
-void KinematicContactTracker::Unlink(const b2Fixture& fixture, const b2Fixture& partner) {
-  const auto found = _overlaps.find(&fixture);
-  if (found == _overlaps.end()) return;
-  Partners& partners = found->second;
-  const auto at = std::lower_bound(partners.begin(), partners.end(), &partner);
-  if (at != partners.end() && *at == &partner) partners.erase(at);
-  if (partners.empty()) _overlaps.erase(found);
+  std::sort(_begun.begin(), _begun.end(), [](const Found& a, const Found& b) {
+    return std::tie(a.MovedAt, a.First, a.Second) < std::tie(b.MovedAt, b.First, b.Second);
+  });
+  for (const Found& found : _begun) queue.Add(*found.First, *found.Second);
+  _known.clear();
+  for (const Found& found : _current) _known.push_back(found.Key);
 }
 
 void KinematicContactTracker::Forget(const b2Fixture& fixture) {
-  const auto found = _overlaps.find(&fixture);
-  if (found == _overlaps.end()) return;
-  const Partners partners = std::move(found->second);
-  _overlaps.erase(found);
-  for (const b2Fixture* partner : partners) Unlink(*partner, fixture);
+  std::erase_if(_known, [&](const Pair& pair) { return pair.first == &fixture || pair.second == &fixture; });
 }
 
 }  // namespace Engine

@@ -115,17 +115,20 @@ void Physics2D::MarkMoved(Collider2D& collider) { _moved.emplace_back(&collider)
 void Physics2D::MarkGlided(Rigidbody2D& rigidbody) { _glided.push_back(&rigidbody); }
 
 bool Physics2D::HasDynamicBodyNear(const b2Body& body, const BodyPose& target) const {
-  const b2Vec2 move = target.Position - body.GetPosition();
-  const bool turns = AngleDelta(body.GetAngle(), target.Angle) != 0.0f;
-  b2Transform at;
-  at.Set(target.Position, target.Angle);
+  if (_dynamicBounds.empty()) return false;
+  b2Transform to;
+  to.Set(target.Position, target.Angle);
   for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-    // Box2D's enlarged bounds of the shape, carried along; worked out afresh for a turn.
-    const b2AABB& from = fixture->GetAABB(0);
-    b2AABB to{from.lowerBound + move, from.upperBound + move};
-    if (turns) fixture->GetShape()->ComputeAABB(&to, at, 0);
+    // Worked out from the shape: a parked body has no broad-phase bounds. Grown by Box2D's
+    // own margin, so that whatever Box2D could pair the body with counts as near.
+    b2AABB from;
     b2AABB swept;
-    swept.Combine(from, to);
+    fixture->GetShape()->ComputeAABB(&from, body.GetTransform(), 0);
+    fixture->GetShape()->ComputeAABB(&swept, to, 0);
+    swept.Combine(from);
+    const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
+    swept.lowerBound -= margin;
+    swept.upperBound += margin;
     for (const DynamicBounds& bounds : _dynamicBounds) {
       if (bounds.Box.lowerBound.x > swept.upperBound.x) break;
       if (b2TestOverlap(bounds.Box, swept)) return true;
@@ -134,13 +137,25 @@ bool Physics2D::HasDynamicBodyNear(const b2Body& body, const BodyPose& target) c
   return false;
 }
 
-void Physics2D::CollectDynamicBounds() {
+void Physics2D::CollectDynamicBounds(float seconds) {
   _dynamicBounds.clear();
   for (const Rigidbody2D* rigidbody : _rigidbodies) {
     b2Body& body = *rigidbody->_body;
     if (body.GetType() != b2_dynamicBody) continue;
+    // Where it can get to in the step at its present velocity, too: a body passing
+    // beyond its broad-phase bounds within the step still finds what it meets there.
+    const b2Vec2 step = seconds * body.GetLinearVelocity();
+    const bool moves = body.IsAwake() && step.LengthSquared() > 0.0f;
+    b2Transform ahead = body.GetTransform();
+    ahead.p += step;
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-      _dynamicBounds.push_back({fixture->GetAABB(0), &body});
+      b2AABB reach = fixture->GetAABB(0);
+      if (moves) {
+        b2AABB there;
+        fixture->GetShape()->ComputeAABB(&there, ahead, 0);
+        reach.Combine(there);
+      }
+      _dynamicBounds.push_back({reach, &body});
     }
   }
   std::sort(_dynamicBounds.begin(), _dynamicBounds.end(),
@@ -168,7 +183,7 @@ void Physics2D::FollowTransforms(float seconds) {
   for (Rigidbody2D* rigidbody : _rigidbodies) {
     if (isDynamic(rigidbody)) rigidbody->FollowTransform(seconds);
   }
-  CollectDynamicBounds();
+  CollectDynamicBounds(seconds);
   for (Rigidbody2D* rigidbody : _rigidbodies) {
     if (!isDynamic(rigidbody)) rigidbody->FollowTransform(seconds);
   }

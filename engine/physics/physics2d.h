@@ -12,8 +12,9 @@
 //      kinematic body gets the velocity that carries it there within the step, so a
 //      character walked by its transform pushes and touches dynamic bodies (a move too
 //      long for one step teleports it); with no dynamic body near it is simply placed
-//      there, which leaves Box2D nothing to simulate, and contacts still report the
-//      drive's velocity. The flags are cleared.
+//      there and, without a velocity of its own, taken out of Box2D's step until one
+//      comes near (see Rigidbody2D), so a walking crowd costs Box2D nothing; contacts
+//      still report the drive's velocity. The flags are cleared.
 //   2. Box2D steps. It sweeps motion against time of impact only while a body with
 //      continuous collision detection is in the world (see Rigidbody2D); resting
 //      bodies sleep until something moves into them.
@@ -94,9 +95,10 @@ class Physics2D final : public IEngineModule {
   // The kinematic body was placed at its transform this step: its colliders are tested
   // for kinematic overlaps after it.
   void MarkGlided(Rigidbody2D& rigidbody);
-  // Whether a dynamic body's bounds meet what `body` sweeps on its way to `target`.
+  // Whether a dynamic body's bounds meet what `body` sweeps on its way to `target`, or
+  // come within Box2D's broad-phase margin of it.
   bool HasDynamicBodyNear(const b2Body& body, const BodyPose& target) const;
-  void CollectDynamicBounds();
+  void CollectDynamicBounds(float seconds);
 
   void FollowTransforms(float seconds);
   void WakeAroundMoved();
@@ -114,8 +116,8 @@ class Physics2D final : public IEngineModule {
   std::vector<Ref<Collider2D>> _moved;
   // Cleared after each step, before any component can run: plain pointers are safe.
   std::vector<Rigidbody2D*> _glided;
-  // The enlarged bounds Box2D keeps of every dynamic fixture, with its body, sorted by
-  // their left side.
+  // The enlarged bounds Box2D keeps of every dynamic fixture, with where its velocity
+  // carries it in the step, and its body; sorted by their left side.
   struct DynamicBounds;
   std::vector<DynamicBounds> _dynamicBounds;
 };

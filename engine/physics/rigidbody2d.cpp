@@ -40,6 +40,7 @@ bool CanDrive(const b2Vec2& translation, float turn) {
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   BodyType = type;
   if (!_body) return;
+  Unpark();
   for (Collider2D* collider : CarriedColliders()) _physics->ForgetOverlaps(*collider->_fixture);
   _body->SetType(ToBodyType(type));
   ApplyMass();
@@ -55,6 +56,7 @@ Vector2 Rigidbody2D::GetVelocity() const { return _body ? ToVector2(_body->GetLi
 
 void Rigidbody2D::SetVelocity(const Vector2& velocity) {
   if (_body) {
+    Unpark();
     _body->SetLinearVelocity(ToB2(velocity));
   } else {
     LinearVelocity = velocity;
@@ -68,6 +70,7 @@ float Rigidbody2D::GetAngularVelocity() const {
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (FreezeRotation) return;
   if (_body) {
+    Unpark();
     _body->SetAngularVelocity(glm::radians(degreesPerSecond));
   } else {
     AngularVelocity = degreesPerSecond;
@@ -95,7 +98,7 @@ float Rigidbody2D::GetRotation() const {
 
 float Rigidbody2D::GetMass() const { return _body ? _body->GetMass() : Mass; }
 
-bool Rigidbody2D::IsSleeping() const { return _body != nullptr && !_body->IsAwake(); }
+bool Rigidbody2D::IsSleeping() const { return _body != nullptr && (_parked || !_body->IsAwake()); }
 
 void Rigidbody2D::OnEnable() {
   Physics2D* physics = Physics2D::ForComponent(*this);
@@ -128,6 +131,7 @@ void Rigidbody2D::OnDisable() {
   _physics->DestroyBody(*_body);
   _body = nullptr;
   _physics = nullptr;
+  _parked = false;
   // Colliders that stay in play fall back to an ancestor's body or a static one.
   for (Collider2D* collider : carried) {
     if (collider->IsActiveAndEnabled() && !collider->GetGameObject().IsBeingDestroyed()) collider->Attach();
@@ -169,17 +173,24 @@ void Rigidbody2D::ApplyMass() {
 
 void Rigidbody2D::FollowTransform(float seconds) {
   const Transform& transform = GetTransform();
-  if (!transform.HasChanged()) return;
+  if (!transform.HasChanged()) {
+    StayParkedUnlessReached();
+    return;
+  }
   const BodyPose target = BodyPose::Of(transform);
   if (!_poseGuard.Admits(target.IsFinite(), *this)) return;
   const BodyPose current = BodyPose::Of(*_body);
-  if (target.IsNear(current)) return;
+  if (target.IsNear(current)) {
+    StayParkedUnlessReached();
+    return;
+  }
   const b2Vec2 translation = target.Position - current.Position;
   const float turn = AngleDelta(current.Angle, target.Angle);
   if (_body->GetType() == b2_kinematicBody && CanDrive(translation, turn)) {
     _stepVelocity = (1.0f / seconds) * translation;
     _stepAngularVelocity = turn / seconds;
     if (IsTouching() || _physics->HasDynamicBodyNear(*_body, target)) {
+      Unpark();
       _ownVelocity = ToVector2(_body->GetLinearVelocity());
       _ownAngularVelocity = _body->GetAngularVelocity();
       _body->SetLinearVelocity(_stepVelocity);
@@ -187,12 +198,15 @@ void Rigidbody2D::FollowTransform(float seconds) {
       _driven = true;
       return;
     }
-    // Nothing it could push: placing it there costs Box2D nothing and lets it sleep.
+    // Nothing it could push: placed there, out of Box2D's step unless it has a velocity
+    // of its own to follow.
+    if (!HasOwnVelocity()) Park();
     _body->SetTransform(target.Position, target.Angle);
     _glided = true;
     _physics->MarkGlided(*this);
     return;
   }
+  Unpark();
   _body->SetTransform(target.Position, target.Angle);
   _body->SetAwake(true);
   MarkCarriedMoved();
@@ -203,6 +217,30 @@ bool Rigidbody2D::IsTouching() const {
     if (edge->contact->IsTouching()) return true;
   }
   return false;
+}
+
+bool Rigidbody2D::HasOwnVelocity() const {
+  return _body->GetLinearVelocity().LengthSquared() > 0.0f || _body->GetAngularVelocity() != 0.0f;
+}
+
+// Disabled in Box2D, the body keeps its fixtures but has no broad-phase proxies and is
+// left out of islands; enabled again, its proxies come back and Box2D looks for its
+// contacts at the start of the next step.
+void Rigidbody2D::Park() {
+  if (_parked) return;
+  _body->SetEnabled(false);
+  _parked = true;
+}
+
+// Standing parked: what comes near it must find it in Box2D.
+void Rigidbody2D::StayParkedUnlessReached() {
+  if (_parked && _physics->HasDynamicBodyNear(*_body, BodyPose::Of(*_body))) Unpark();
+}
+
+void Rigidbody2D::Unpark() {
+  if (!_parked) return;
+  _parked = false;
+  _body->SetEnabled(true);
 }
 
 b2Vec2 Rigidbody2D::StepVelocityAt(const b2Vec2& point) const {
@@ -218,10 +256,8 @@ void Rigidbody2D::AfterStep() {
     _body->SetAngularVelocity(_ownAngularVelocity);
     return;
   }
-  const bool moves = _body->GetType() == b2_dynamicBody
-                         ? _body->IsAwake()
-                         : _body->GetType() == b2_kinematicBody && (_body->GetLinearVelocity().LengthSquared() > 0.0f ||
-                                                                    _body->GetAngularVelocity() != 0.0f);
+  const bool moves = _body->GetType() == b2_dynamicBody ? _body->IsAwake()
+                                                        : _body->GetType() == b2_kinematicBody && HasOwnVelocity();
   if (moves) WritePoseToTransform();
 }
 
@@ -238,6 +274,7 @@ void Rigidbody2D::Release() {
   _body = nullptr;
   _driven = false;
   _glided = false;
+  _parked = false;
 }
 
 ENGINE_COMPONENT(Rigidbody2D)

@@ -5,7 +5,10 @@
 //   Kinematic  moved by its velocity or by its transform; pushes dynamic bodies
 //   Static     moved only by its transform
 // A transform moved by code carries its body along before the next step; a kinematic
-// body gets there by velocity, so what it walks into is pushed and touched.
+// body gets there by velocity, so what it walks into is pushed and touched. A kinematic
+// body walked by its transform with nothing dynamic near it leaves Box2D's step until
+// something dynamic comes near: Box2D would only test it against the crowd it walks in,
+// whose pairs it never keeps (see Physics2D).
 //
 // Template fields: BodyType (Dynamic), GravityScale (1), Mass (1 kg; not positive: from
 // the colliders' areas at unit density), LinearVelocity and AngularVelocity (degrees
@@ -66,7 +69,8 @@ class Rigidbody2D : public Component {
   float GetRotation() const;
   float GetMass() const;
   bool IsInWorld() const { return _body != nullptr; }
-  // At rest long enough for Box2D to stop simulating it, until something touches it.
+  // At rest long enough for Box2D to stop simulating it, until something touches it; or
+  // walked by its transform with nothing dynamic near, until something comes near.
   bool IsSleeping() const;
 
  protected:
@@ -85,6 +89,11 @@ class Rigidbody2D : public Component {
   void AfterStep();
   // Whether a contact of the body's touches something now.
   bool IsTouching() const;
+  bool HasOwnVelocity() const;
+  // Out of Box2D's step and broad phase, and back (see _parked).
+  void Park();
+  void Unpark();
+  void StayParkedUnlessReached();
   // The velocity at a world point as the body moved in this step.
   b2Vec2 StepVelocityAt(const b2Vec2& point) const;
   void ApplyMass();
@@ -112,6 +121,10 @@ class Rigidbody2D : public Component {
   // A kinematic body with nothing dynamic near was placed at its transform instead of
   // driven there; it still moved at the drive's velocity, as contacts report.
   bool _glided = false;
+  // A glided body without a velocity of its own is out of Box2D's step (disabled there):
+  // it costs Box2D nothing while it walks. It comes back when something dynamic comes
+  // near, when it is given a velocity or another body type, or when it is teleported.
+  bool _parked = false;
   b2Vec2 _stepVelocity{0.0f, 0.0f};
   float _stepAngularVelocity = 0.0f;
   Vector2 _ownVelocity{0.0f};

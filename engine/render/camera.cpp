@@ -32,6 +32,13 @@ void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 float Camera::GetPixelsPerUnit() const { return ScreenSize().y / (2.0f * std::max(_orthographicSize, kSmallestSize)); }
 
+WorldRect Camera::GetVisibleRect() const {
+  const float scale = GetPixelsPerUnit();
+  if (scale <= 0) return {};
+  const Vector2 size = ScreenSize() / scale;
+  return {Vector2(GetTransform().GetPosition()) - size / 2.0f, size};
+}
+
 Matrix4x4 Camera::GetWorldToScreenMatrix() const {
   const Transform& transform = GetTransform();
   const float scale = GetPixelsPerUnit();

@@ -16,6 +16,14 @@
 
 namespace Engine {
 
+// An axis-aligned rectangle of the world: its lower-left corner and its size, in units.
+struct WorldRect {
+  Vector2 Min{0.0f};
+  Vector2 Size{0.0f};
+  Vector2 Max() const { return Min + Size; }
+  bool operator==(const WorldRect&) const = default;
+};
+
 class Camera final : public Component {
  public:
   ~Camera() override;
@@ -27,6 +35,9 @@ class Camera final : public Component {
 
   // Screen pixels per world unit.
   float GetPixelsPerUnit() const;
+  // The part of the world on the screen now, for a camera that is not turned (the 2D
+  // case); empty without a screen.
+  WorldRect GetVisibleRect() const;
   // World points to screen pixels, with the distance in front of the camera in z.
   Matrix4x4 GetWorldToScreenMatrix() const;
   // Screen pixels (origin bottom left) and, in z, the distance in front of the camera.

@@ -107,9 +107,11 @@ float Canvas::GetScaleFactor() const {
   const Vector2 screen = Screen::GetSize();
   const Vector2 reference = _referenceResolution;
   if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1.0f;
+  const Vector2 ratio = screen / reference;
+  if (_screenMatchMode == ScreenMatchMode::Expand) return std::min(ratio.x, ratio.y);
   const float match = std::clamp(_matchWidthOrHeight, 0.0f, 1.0f);
-  const float logWidth = std::log2(screen.x / reference.x);
-  const float logHeight = std::log2(screen.y / reference.y);
+  const float logWidth = std::log2(ratio.x);
+  const float logHeight = std::log2(ratio.y);
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 

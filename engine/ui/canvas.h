@@ -6,13 +6,16 @@
 //
 //   {"name": "HUD", "transform": {"$type": "RectTransform"},
 //    "components": [{"$type": "Canvas", "SortingOrder": 2,
-//                    "ReferenceResolution": [1080, 1920], "MatchWidthOrHeight": 0.5}],
+//                    "ReferenceResolution": [1080, 1920], "ScreenMatchMode": "Expand"}],
 //    "children": [...]}
 //
-// Canvas units scale to the screen as the reference resolution does: width and height
-// ratios are blended in log space by MatchWidthOrHeight (0: width, 1: height). A zero
-// reference resolution keeps one unit per pixel. A canvas's own rectangle is the whole
-// screen in canvas units.
+// Canvas units scale to the screen as the reference resolution does, the way
+// ScreenMatchMode says: MatchWidthOrHeight blends the width and height ratios in log space
+// by MatchWidthOrHeight (0: width, 1: height); Expand takes the smaller ratio, so the
+// whole reference rectangle fits on any screen and the canvas grows the other way: what
+// is laid out for the reference never runs off a narrower or wider screen. A zero reference
+// resolution keeps one unit per pixel. A canvas's own rectangle is the whole screen in
+// canvas units.
 //
 // ScreenSpaceCamera canvases are drawn by their WorldCamera's object: while that object
 // is inactive they neither draw nor take raycasts; without a camera they act as overlays.
@@ -34,6 +37,7 @@ class IGraphics;
 class IRenderPass;
 
 ENGINE_ENUM(RenderMode, int, ScreenSpaceOverlay, ScreenSpaceCamera)
+ENGINE_ENUM(ScreenMatchMode, int, MatchWidthOrHeight, Expand)
 
 class Canvas final : public Component {
  public:
@@ -47,6 +51,8 @@ class Canvas final : public Component {
   void SetSortingOrder(int order) { _sortingOrder = order; }
   Vector2 GetReferenceResolution() const { return _referenceResolution; }
   void SetReferenceResolution(const Vector2& resolution) { _referenceResolution = resolution; }
+  ScreenMatchMode GetScreenMatchMode() const { return _screenMatchMode; }
+  void SetScreenMatchMode(ScreenMatchMode mode) { _screenMatchMode = mode; }
   float GetMatchWidthOrHeight() const { return _matchWidthOrHeight; }
   void SetMatchWidthOrHeight(float match) { _matchWidthOrHeight = match; }
 
@@ -77,11 +83,13 @@ class Canvas final : public Component {
   Ref<GameObject> _worldCamera;
   int _sortingOrder = 0;
   Vector2 _referenceResolution{0.0f};
+  ScreenMatchMode _screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float _matchWidthOrHeight = 0.0f;
   std::shared_ptr<IRenderPass> _pass;
 
   ENGINE_NAMED_FIELDS((RenderMode, _renderMode), (WorldCamera, _worldCamera), (SortingOrder, _sortingOrder),
-                      (ReferenceResolution, _referenceResolution), (MatchWidthOrHeight, _matchWidthOrHeight))
+                      (ReferenceResolution, _referenceResolution), (ScreenMatchMode, _screenMatchMode),
+                      (MatchWidthOrHeight, _matchWidthOrHeight))
 };
 
 }  // namespace Engine

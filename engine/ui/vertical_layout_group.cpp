@@ -1,6 +1,7 @@
 #include "engine/ui/vertical_layout_group.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/scene/component_registry.h"
@@ -19,9 +20,7 @@ float VerticalFactor(TextAlignment alignment) { return static_cast<float>(static
 
 }  // namespace
 
-void VerticalLayoutGroup::PlaceHorizontally(RectTransform& child) const {
-  const float left = _padding.Left;
-  const float right = _padding.Right;
+void VerticalLayoutGroup::PlaceHorizontally(RectTransform& child, float left, float right) const {
   const Vector2 pivot = child.GetPivot();
   if (_childForceExpandWidth) {
     child.SetAnchorMin({0.0f, child.GetAnchorMin().y});
@@ -48,32 +47,47 @@ float VerticalLayoutGroup::ChildHeight(const RectTransform& child) const {
   return child.GetSize().y;
 }
 
+std::size_t VerticalLayoutGroup::Columns(float width, std::size_t children) const {
+  if (_minColumnWidth <= 0 || children < 2) return 1;
+  const float fit = std::floor((width - _padding.Left - _padding.Right + _spacing) / (_minColumnWidth + _spacing));
+  return fit < 2 ? 1 : std::min(static_cast<std::size_t>(fit), children);
+}
+
 void VerticalLayoutGroup::UpdateLayout() {
   RectTransform* own = GetTransform().AsRectTransform();
   if (own == nullptr) return;
-  struct Entry {
-    RectTransform* Rect;
-    float Height;
-  };
-  std::vector<Entry> entries;
+  std::vector<RectTransform*> children;
   for (Transform* child : own->Children()) {
     RectTransform* rect = child->AsRectTransform();
-    if (rect == nullptr || !rect->GetGameObject().IsActiveSelf()) continue;
-    PlaceHorizontally(*rect);
-    entries.push_back({rect, ChildHeight(*rect)});
+    if (rect != nullptr && rect->GetGameObject().IsActiveSelf()) children.push_back(rect);
+  }
+  const float width = own->GetSize().x;
+  const std::size_t columns = Columns(width, children.size());
+  const float columnWidth =
+      (width - _padding.Left - _padding.Right - _spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+  // Each row's height: its tallest child's.
+  std::vector<float> heights(children.size());
+  std::vector<float> rows((children.size() + columns - 1) / columns, 0.0f);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const float left = _padding.Left + static_cast<float>(i % columns) * (columnWidth + _spacing);
+    PlaceHorizontally(*children[i], left, width - left - columnWidth);
+    heights[i] = ChildHeight(*children[i]);
+    rows[i / columns] = std::max(rows[i / columns], heights[i]);
   }
   float stack = _padding.Top + _padding.Bottom;
-  for (const auto& entry : entries) stack += entry.Height;
-  if (!entries.empty()) stack += _spacing * static_cast<float>(entries.size() - 1);
+  for (const float row : rows) stack += row;
+  if (!rows.empty()) stack += _spacing * static_cast<float>(rows.size() - 1);
   if (_fitHeightToChildren) own->SetSizeWithCurrentAnchors(RectAxis::Vertical, stack);
 
   float top = _padding.Top + std::max(0.0f, own->GetSize().y - stack) * VerticalFactor(_childAlignment);
-  for (const auto& [rect, height] : entries) {
-    rect->SetAnchorMin({rect->GetAnchorMin().x, 1.0f});
-    rect->SetAnchorMax({rect->GetAnchorMax().x, 1.0f});
-    rect->SetSizeDelta({rect->GetSizeDelta().x, height});
-    rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, -(top + height * (1 - rect->GetPivot().y))});
-    top += height + _spacing;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    RectTransform& rect = *children[i];
+    const float height = heights[i];
+    rect.SetAnchorMin({rect.GetAnchorMin().x, 1.0f});
+    rect.SetAnchorMax({rect.GetAnchorMax().x, 1.0f});
+    rect.SetSizeDelta({rect.GetSizeDelta().x, height});
+    rect.SetAnchoredPosition({rect.GetAnchoredPosition().x, -(top + height * (1 - rect.GetPivot().y))});
+    if ((i + 1) % columns == 0) top += rows[i / columns] + _spacing;
   }
 }
 

@@ -11,7 +11,12 @@
 // that carry a Text the height their text takes; other children keep their heights.
 // ChildAlignment also places the stack when it is shorter than the group.
 // FitHeightToChildren makes the group exactly as tall as its stack (a scroll view's
-// content).
+// content). MinColumnWidth, when set, lets a wide group flow its children into as many
+// columns of at least that width as fit (never more than there are children), left to
+// right and then row by row, each row as tall as its tallest child; the padding and
+// alignment then hold for each column.
+
+#include <cstddef>
 
 #include "engine/core/fields.h"
 #include "engine/render/graphics.h"
@@ -36,12 +41,16 @@ class VerticalLayoutGroup final : public LayoutController {
   void SetChildControlHeight(bool control) { _childControlHeight = control; }
   bool GetFitHeightToChildren() const { return _fitHeightToChildren; }
   void SetFitHeightToChildren(bool fit) { _fitHeightToChildren = fit; }
+  float GetMinColumnWidth() const { return _minColumnWidth; }
+  void SetMinColumnWidth(float width) { _minColumnWidth = width; }
 
   void UpdateLayout() override;
 
  private:
-  void PlaceHorizontally(RectTransform& child) const;
+  // Within the group's width less `left` and `right`.
+  void PlaceHorizontally(RectTransform& child, float left, float right) const;
   float ChildHeight(const RectTransform& child) const;
+  std::size_t Columns(float width, std::size_t children) const;
 
   RectOffset _padding;
   float _spacing = 0.0f;
@@ -49,10 +58,11 @@ class VerticalLayoutGroup final : public LayoutController {
   bool _childForceExpandWidth = true;
   bool _childControlHeight = false;
   bool _fitHeightToChildren = false;
+  float _minColumnWidth = 0.0f;
 
   ENGINE_NAMED_FIELDS((Padding, _padding), (Spacing, _spacing), (ChildAlignment, _childAlignment),
                       (ChildForceExpandWidth, _childForceExpandWidth), (ChildControlHeight, _childControlHeight),
-                      (FitHeightToChildren, _fitHeightToChildren))
+                      (FitHeightToChildren, _fitHeightToChildren), (MinColumnWidth, _minColumnWidth))
 };
 
 }  // namespace Engine

@@ -13,6 +13,7 @@ class SleepTimeout {
   static constexpr int kSystemSetting = -2;
 
   // Seconds without input before the display may dim, kNeverSleep or kSystemSetting.
+  // Reaches the video system at once once a window has opened, else when one opens.
   static int Get() { return s_timeout; }
   static void Set(int timeout);
   // Passes the timeout on to the video system; the window calls it once it opens.
@@ -20,6 +21,7 @@ class SleepTimeout {
 
  private:
   static inline int s_timeout = kSystemSetting;
+  static inline bool s_videoStarted = false;
 };
 
 }  // namespace Engine

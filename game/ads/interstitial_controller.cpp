@@ -1,10 +1,11 @@
 #include "game/ads/interstitial_controller.h"
 
-#include "device/localization/localization_extensions.h"
+#include "device/localization/localized_text.h"
 #include "engine/scene/component_registry.h"
 #include "engine/time/time.h"
 #include "game/data/localization_constants.h"
 #include "game/data/placement_constants.h"
+#include "persistence/conversions/string_extensions.h"
 #include "persistence/utilities/mono_extensions.h"
 
 namespace App::Scripts::Ads {
@@ -42,8 +43,8 @@ void InterstitialController::TextUpdate() {
   }
   ShowWarning(true);
   if (auto* text = _warningText.Get()) {
-    text->SetText(
-        Kivo::Extensions::LocalizationExtensions::ToLocalization(Data::LocalizationConstants::AdvertisingVia, _timer));
+    Kivo::Services::Localization::LocalizedText::On(*text).SetKey(
+        Data::LocalizationConstants::AdvertisingVia, {Kivo::Extensions::StringExtensions::ToDisplayText(_timer)});
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Shows an interstitial every _interval seconds of play, announced by a translated
-// countdown during the last three seconds. From _tempSec seconds before the show on, a
-// missing interstitial postpones it by _tempSec, silently, until one has loaded.
+// countdown during the last three seconds that follows a change of language at once.
+// From _tempSec seconds before the show on, a missing interstitial postpones it by
+// _tempSec, silently, until one has loaded.
 //
 //   {"$type": "InterstitialController", "_warningText": {"$ref": "Warning"}, "_interval": 90, "_tempSec": 5}
 //

@@ -76,8 +76,11 @@ int Play(const LaunchOptions& options, const Engine::EngineSettings& engine, boo
   Engine::Application application(applicationOptions);
   Engine::WindowOptions window;
   window.VSync = Engine::QualitySettings::GetLevel().VSyncCount > 0;
-  const bool hasWindow =
-      Engine::Backends::InstallAll(application, windowed, windowed ? window : Engine::WindowOptions{});
+  if (options.WindowSize.size() == 2) {
+    window.Width = options.WindowSize[0];
+    window.Height = options.WindowSize[1];
+  }
+  const bool hasWindow = Engine::Backends::InstallAll(application, windowed, window);
   if (windowed && !hasWindow) Engine::Console::LogWarning("No window could be opened; running without one");
   // Nobody is there to close a full-screen ad without a window, nor while the bot plays.
   Platform::InstallStandIns(application, {.AutoCloseAds = !hasWindow || options.Autoplay});

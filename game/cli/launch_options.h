@@ -18,6 +18,9 @@ struct LaunchOptions {
   std::string Scene;
   std::string Culture;
   std::filesystem::path Screenshot;
+  // Width and height of the window in points (headless: of the screen in pixels); empty
+  // for the default portrait window.
+  std::vector<int> WindowSize;
   std::optional<std::int32_t> Seed;
   // The developer overlay is shown from the start (F3 toggles it either way).
   bool Overlay = false;

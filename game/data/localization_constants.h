@@ -12,6 +12,8 @@ struct LocalizationConstants {
   static constexpr const char* PlayAgain = "PlayAgain";
   static constexpr const char* ContinuePlaying = "ContinuePlaying";
   static constexpr const char* AdvertisingVia = "AdvertisingVia";
+  // A shop item's level badge, the level in {0}.
+  static constexpr const char* SkillLevel = "SkillLevel";
 };
 
 }  // namespace App::Scripts::Data

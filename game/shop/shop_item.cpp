@@ -1,8 +1,9 @@
 #include "game/shop/shop_item.h"
 
 #include <string>
+#include <vector>
 
-#include "device/localization/localization_extensions.h"
+#include "device/localization/localized_text.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/method_registry.h"
 #include "game/data/localization_constants.h"
@@ -14,7 +15,15 @@ namespace App::Scripts::Shop {
 ENGINE_COMPONENT(ShopItem)
 ENGINE_METHODS(ShopItem, BuyUpgrade)
 
-using Kivo::Extensions::LocalizationExtensions;
+using Kivo::Services::Localization::LocalizedText;
+
+namespace {
+
+void ShowTranslation(const Engine::Ref<Engine::Text>& label, std::string key, std::vector<std::string> args = {}) {
+  if (auto* text = label.Get()) LocalizedText::On(*text).SetKey(std::move(key), std::move(args));
+}
+
+}  // namespace
 
 void ShopItem::Awake() {
   _currency = GetService<Services::Currency::ICurrencyService>();
@@ -28,10 +37,9 @@ void ShopItem::Construct(std::shared_ptr<Services::Skills::ISkill> skill) {
   if (!_skill) return;
   if (auto* icon = _icon.Get()) icon->SetSprite(_skill->Icon());
   const std::string key = Engine::ToString(_skill->SkillId());
-  if (auto* title = _title.Get()) title->SetText(LocalizationExtensions::ToLocalization(key));
-  if (auto* description = _description.Get()) {
-    description->SetText(LocalizationExtensions::ToLocalization(key + Data::LocalizationConstants::DescriptionSuffix));
-  }
+  ShowTranslation(_title, key);
+  ShowTranslation(_description, key + Data::LocalizationConstants::DescriptionSuffix);
+  ShowLevel();
   if (_audio != nullptr) _audio->Clip = _skill->Audio();
   if (!_currency) return;
   _currency->OnBombUpdate().Subscribe(ENGINE_ACTION(&ShopItem::HandleBombUpdate));
@@ -44,6 +52,13 @@ void ShopItem::HandleBombUpdate(double money) {
   if (_shopItem != nullptr) _shopItem->SetColor(affordable ? Engine::Color{1, 1, 1, 1} : Engine::Color{0, 0, 0, 1});
   if (_canvasGroup != nullptr) _canvasGroup->SetInteractable(affordable);
   if (auto* bomb = _bomb.Get()) bomb->SetText(Kivo::Extensions::NumbersExtensions::ToNumsFormat(price));
+  ShowLevel();
+}
+
+void ShopItem::ShowLevel() {
+  if (_skill->Level() == _shownLevel) return;
+  _shownLevel = _skill->Level();
+  ShowTranslation(_level, Data::LocalizationConstants::SkillLevel, {std::to_string(_shownLevel)});
 }
 
 void ShopItem::BuyUpgrade() {

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/resources/resources.h"
@@ -59,6 +60,37 @@ TEST_F(AudioClipTest, AnOggVorbisClipTakesItsLengthFromTheLastPage) {
   EXPECT_FLOAT_EQ(theme->GetLength(), 3.0f);
   EXPECT_EQ(theme->GetFrequency(), 48000);
   EXPECT_EQ(theme->GetChannels(), 2);
+}
+
+// Headless runs read a plain WAV file's header without SDL: what they read must be what
+// SDL reads, and what they do not read is left to SDL.
+TEST_F(AudioClipTest, AWaveFilesHeaderGivesTheLengthSdlGives) {
+  const std::string wave = WaveBytes(5000, 22050, 2);
+  // An odd-sized chunk before the samples is padded to an even length.
+  const std::string listed = wave.substr(0, 12) + std::string("LIST\x03\0\0\0abc\0", 12) + wave.substr(12);
+  // A-law, which only SDL reads: tag 6, one byte a sample.
+  std::string alaw = wave;
+  alaw[20] = 6;
+  alaw[28] = static_cast<char>(44100 & 0xff);
+  alaw[29] = static_cast<char>(44100 >> 8);
+  alaw[32] = 2;
+  alaw[34] = 8;
+  const std::string cut = wave.substr(0, wave.size() - 1001);
+  for (const std::string& file : {wave, listed, alaw, cut}) {
+    SCOPED_TRACE(file.size());
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &samples, &bytes),
+              nullptr)
+        << SDL_GetError();
+    SDL_FreeWAV(samples);
+    const double frames = bytes / (SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
+    const AudioClip::Info info = AudioClip::ReadWaveInfo(file);
+    EXPECT_FLOAT_EQ(info.Length, static_cast<float>(frames / spec.freq));
+    EXPECT_EQ(info.Frequency, spec.freq);
+    EXPECT_EQ(info.Channels, spec.channels);
+  }
 }
 
 TEST_F(AudioClipTest, TheGamesSoundsLoad) {

@@ -71,6 +71,8 @@ TEST_F(SdlAudioBackendTest, WithoutADeviceTheModuleFallsBackToTheNullBackend) {
   StartApplication();
   AudioModule module;
   EXPECT_EQ(module.GetBackend().GetName(), "null");
+  module.WaitForDevice();
+  EXPECT_EQ(module.GetBackend().GetName(), "null");
   EXPECT_TRUE(Captured().Contains("Audio: no audio device ("));
 }
 

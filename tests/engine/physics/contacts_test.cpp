@@ -139,6 +139,93 @@ TEST_F(ContactTest, AWalkerIsHeardThroughTheRigidbodyItsColliderHangsOnThoughNei
   EXPECT_EQ(Recorder(carrier).Others(), std::vector<std::string>{"Gate"});
 }
 
+// A walker that nothing dynamic is near is out of Box2D's step; these are the ways
+// something dynamic can still reach it.
+struct ReachCase {
+  const char* Name;
+  // The walkers' speed (up the field) and then, after a while, their speed from then on.
+  Vector2 WalkVelocity;
+  Vector2 LaterVelocity;
+  // The bomb, spawned once the walkers are out of the step.
+  const char* Bomb;
+  friend void PrintTo(const ReachCase& tested, std::ostream* out) { *out << tested.Name; }
+};
+
+class ReachParkedWalkerTest : public ContactTest, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(ReachParkedWalkerTest, TheBombMeetsTheFirstWalkerInItsWay) {
+  const ReachCase& reach = GetParam();
+  // A row of thin walkers that no component hears, as the game's enemies are.
+  std::vector<GameObject*> walkers;
+  for (const char* name : {"First", "Second", "Third"}) {
+    walkers.push_back(Spawn(R"({"name": ")" + std::string(name) + R"(", "components": [
+      {"$type": "Rigidbody2D", "BodyType": "Kinematic"}, {"$type": "BoxCollider2D", "Size": [0.1, 1]},
+      {"$type": "TransformWalker"}]})"));
+  }
+  for (std::size_t i = 0; i < walkers.size(); ++i) {
+    walkers[i]->GetTransform().SetPosition({3.0f + 0.5f * static_cast<float>(i), 0, 0});
+    walkers[i]->GetComponent<TransformWalker>()->Velocity = reach.WalkVelocity;
+  }
+  App().Advance(0.5);
+  for (GameObject* walker : walkers) {
+    walker->GetComponent<TransformWalker>()->Velocity = reach.LaterVelocity;
+    ASSERT_TRUE(walker->GetComponent<Rigidbody2D>()->IsSleeping()) << walker->GetName();
+  }
+  App().Advance(0.5);
+  GameObject* bomb = Spawn(reach.Bomb);
+  const float walkersAt = PositionOf(walkers[0]).y;
+  bomb->GetTransform().SetPosition({0, walkersAt, 0});
+
+  App().Advance(1.0);
+  EXPECT_EQ(Recorder(bomb).Others(), std::vector<std::string>{"First"});
+  EXPECT_LT(PositionOf(bomb).x, 3.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ReachParkedWalkerTest,
+    ::testing::Values(
+        ReachCase{"ThrownAtWalkers", {0, 0.5f}, {0, 0.5f}, R"({"name": "Bomb", "components": [
+          {"$type": "Rigidbody2D", "GravityScale": 0, "LinearVelocity": [6, 0]},
+          {"$type": "CircleCollider2D", "Radius": 0.1}, {"$type": "CollisionRecorder"}]})"},
+        ReachCase{"ShotFasterThanItsBoundsAtWalkers", {0, 0.5f}, {0, 0.5f}, R"({"name": "Bomb", "components": [
+          {"$type": "Rigidbody2D", "GravityScale": 0, "LinearVelocity": [40, 0], "CollisionDetection": "Continuous"},
+          {"$type": "CircleCollider2D", "Radius": 0.05}, {"$type": "CollisionRecorder"}]})"},
+        ReachCase{"ThrownAtWalkersThatStopped", {0, 0.5f}, {0, 0}, R"({"name": "Bomb", "components": [
+          {"$type": "Rigidbody2D", "GravityScale": 0, "LinearVelocity": [6, 0]},
+          {"$type": "CircleCollider2D", "Radius": 0.1}, {"$type": "CollisionRecorder"}]})"}),
+    CaseName());
+
+TEST_F(ContactTest, ABallDroppedOnAWalkerThatStoppedLandsOnIt) {
+  GameObject* walker = Spawn(R"({"name": "Walker", "components": [
+    {"$type": "Rigidbody2D", "BodyType": "Kinematic"}, {"$type": "BoxCollider2D", "Size": [2, 1]},
+    {"$type": "TransformWalker", "Velocity": [1, 0]}]})");
+  App().Advance(0.5);
+  ASSERT_TRUE(walker->GetComponent<Rigidbody2D>()->IsSleeping());
+  walker->GetComponent<TransformWalker>()->Velocity = {0, 0};
+  App().Advance(0.5);
+  GameObject* ball = Spawn(kBall);
+  ball->GetTransform().SetPosition({PositionOf(walker).x, 3, 0});
+
+  App().Advance(2.0);
+  EXPECT_EQ(Recorder(ball).Others(), std::vector<std::string>{"Walker"});
+  EXPECT_NEAR(PositionOf(ball).y, 1.0f, 0.02f);
+}
+
+TEST_F(ContactTest, AnExplosionHearsEveryWalkerItCoversThoughNoWalkerHears) {
+  Physics().SetGravity({0, 0});
+  for (const float x : {-1.0f, 1.0f, 5.0f}) {
+    GameObject* walker = Spawn(R"({"name": "Walker", "components": [
+      {"$type": "Rigidbody2D", "BodyType": "Kinematic"}, {"$type": "BoxCollider2D"},
+      {"$type": "TransformWalker", "Velocity": [0, 0.5]}]})");
+    walker->GetTransform().SetPosition({x, 0, 0});
+  }
+  App().Advance(0.5);
+  GameObject* explosion = Spawn(R"({"name": "Explosion", "components": [
+    {"$type": "CircleCollider2D", "Radius": 2, "IsTrigger": true}, {"$type": "CollisionRecorder"}]})");
+  App().Advance(0.5);
+  EXPECT_EQ(Recorder(explosion).Others(), (std::vector<std::string>{"Walker", "Walker"}));
+}
+
 struct TunnelCase {
   const char* Name;
   const char* Detection;

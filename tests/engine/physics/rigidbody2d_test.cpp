@@ -185,6 +185,42 @@ TEST_F(RigidbodyTest, DisablingKeepsTheVelocityForTheNextStart) {
   EXPECT_NEAR(PositionOf(body).x, stoppedAt + 1.5f, 0.07f);
 }
 
+struct ParkedChangeCase {
+  const char* Name;
+  void (*Change)(Rigidbody2D& rigidbody);
+  // Where the change takes the walker in 0.5 s from where it stood.
+  Vector2 Move;
+  friend void PrintTo(const ParkedChangeCase& tested, std::ostream* out) { *out << tested.Name; }
+};
+
+class ParkedWalkerTest : public RigidbodyTest, public ::testing::WithParamInterface<ParkedChangeCase> {};
+
+TEST_P(ParkedWalkerTest, AWalkerOutOfTheStepFollowsWhatItIsGiven) {
+  GameObject* walker = Spawn(R"({"name": "Walker", "components": [
+    {"$type": "Rigidbody2D", "BodyType": "Kinematic"}, {"$type": "BoxCollider2D"},
+    {"$type": "TransformWalker", "Velocity": [1, 0]}]})");
+  App().Advance(0.5);
+  auto* rigidbody = walker->GetComponent<Rigidbody2D>();
+  ASSERT_TRUE(rigidbody->IsSleeping());
+  walker->GetComponent<TransformWalker>()->SetEnabled(false);
+  App().Advance(0.1);
+  const Vector2 stoodAt = PositionOf(walker);
+
+  GetParam().Change(*rigidbody);
+  App().Advance(0.5);
+  EXPECT_FALSE(rigidbody->IsSleeping());
+  EXPECT_NEAR(PositionOf(walker).x, stoodAt.x + GetParam().Move.x, 0.05f);
+  EXPECT_NEAR(PositionOf(walker).y, stoodAt.y + GetParam().Move.y, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ParkedWalkerTest,
+    ::testing::Values(ParkedChangeCase{"Velocity", [](Rigidbody2D& body) { body.SetVelocity({2, 0}); }, {1, 0}},
+                      ParkedChangeCase{"MadeDynamic",
+                                       [](Rigidbody2D& body) { body.SetBodyType(RigidbodyType2D::Dynamic); },
+                                       {0, -0.5f * kGravity * 0.25f}}),
+    CaseName());
+
 TEST_F(RigidbodyTest, SetGravityReachesSleepingBodies) {
   EXPECT_EQ(Physics().GetGravity(), Vector2(0.0f, -9.81f));
   Spawn(kGround);

@@ -4,7 +4,7 @@
 
 #include "engine/os/quality_settings.h"
 #include "tests/common/engine_fixture.h"
-#include "tests/common/recording_graphics.h"
+#include "engine/render/recording_graphics.h"
 
 namespace Engine::Testing {
 namespace {

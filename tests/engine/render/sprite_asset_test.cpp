@@ -1,9 +1,13 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/backends/backends.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/asset_loader.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/instantiate.h"
 #include "tests/common/engine_fixture.h"
@@ -31,6 +35,24 @@ TEST_F(SpriteAssetTest, HeadlessSpritesKnowTheirImageSize) {
   EXPECT_EQ(crate->GetUvMin(), Vector2(0.0f));
   EXPECT_EQ(crate->GetUvMax(), Vector2(1.0f));
   EXPECT_EQ(crate->GetName(), "Crate");
+}
+
+// Headless, a PNG's size comes from its header; other images go through the image
+// library, and a header that names no usable size is no image.
+TEST_F(SpriteAssetTest, HeadlessSpritesOfEveryFormatKnowTheirSize) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 24, 40, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(SDL_SaveBMP(surface, (ResourcesRoot() / "Sprites/Bitmap.bmp").c_str()), 0) << SDL_GetError();
+  SDL_FreeSurface(surface);
+  std::string flat = ReadWholeFile(ResourcesRoot() / "Sprites/Crate.png");
+  flat.replace(16, 4, std::string(4, '\0'));  // width 0
+  WriteResource("Sprites/Flat.png", flat);
+
+  const auto bitmap = IGraphics::Current()->LoadTexture(ResourcesRoot() / "Sprites/Bitmap.bmp");
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(bitmap->GetWidth(), 24);
+  EXPECT_EQ(bitmap->GetHeight(), 40);
+  EXPECT_EQ(Resources::Load<Sprite>("Sprites/Flat"), nullptr);
+  EXPECT_TRUE(Captured().Contains("Resource 'Sprites/Flat' could not be read"));
 }
 
 TEST_F(SpriteAssetTest, TemplatesNameSpritesByResourcePath) {

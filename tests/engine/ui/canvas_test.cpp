@@ -17,6 +17,7 @@ struct ScaleCase {
   Vector2 Reference;
   float Match;
   float Expected;
+  ScreenMatchMode Mode = ScreenMatchMode::MatchWidthOrHeight;
 };
 
 const ScaleCase kScaleCases[] = {
@@ -27,6 +28,10 @@ const ScaleCase kScaleCases[] = {
     // Halfway in log space: the geometric mean of 16/9 and 9/16.
     {"LandscapeHalfway", {1920, 1080}, {1080, 1920}, 0.5f, 1.0f},
     {"NoReferenceKeepsPixels", {1920, 1080}, {0, 0}, 0.5f, 1.0f},
+    // Expand fits the whole reference: the smaller ratio, whatever the match says.
+    {"ExpandLandscape", {1920, 1080}, {1080, 1920}, 0.5f, 1080.0f / 1920.0f, ScreenMatchMode::Expand},
+    {"ExpandNarrowPortrait", {411, 960}, {1080, 1920}, 0.5f, 411.0f / 1080.0f, ScreenMatchMode::Expand},
+    {"ExpandSquare", {1024, 1024}, {1080, 1920}, 0.0f, 1024.0f / 1920.0f, ScreenMatchMode::Expand},
 };
 
 class CanvasScaleTest : public UiFixture, public ::testing::WithParamInterface<ScaleCase> {};
@@ -38,6 +43,7 @@ TEST_P(CanvasScaleTest, ScalesByTheReferenceResolution) {
   auto* canvas = root.GetGameObject().AddComponent<Canvas>();
   canvas->SetReferenceResolution(c.Reference);
   canvas->SetMatchWidthOrHeight(c.Match);
+  canvas->SetScreenMatchMode(c.Mode);
   EXPECT_NEAR(canvas->GetScaleFactor(), c.Expected, 1e-5f);
   // The canvas covers the screen, measured in its own units.
   EXPECT_NEAR(root.GetSize().x, c.Screen.x / c.Expected, 1e-2f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/instantiate.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -89,6 +90,28 @@ TEST_F(LayoutTest, FitsItsHeightToTheStackAndGivesLabelsTheHeightOfTheirText) {
             (std::vector<Vector4>{{305, 397, 380, 100}, {305, 337, 380, 50}, {305, 287, 380, 40}}));
   EXPECT_EQ(group->GetScreenRect().Size.y, 234);
   EXPECT_EQ(group->GetScreenRect().Min.y, 283);
+}
+
+TEST_F(LayoutTest, AWideGroupFlowsItsChildrenIntoColumnsOfAtLeastTheMinimumWidth) {
+  struct Case {
+    float MinColumnWidth;
+    std::vector<Vector4> Expected;
+  };
+  // 380 px inside the padding: two columns of 185 fit 150, one fits 200, and three
+  // children never make more than three columns. Children hang from their row's top; the
+  // next row starts below the tallest.
+  const Case cases[] = {
+      {150, {{305, 580, 185, 100}, {500, 630, 185, 50}, {305, 490, 185, 80}}},
+      {200, {{305, 580, 380, 100}, {305, 520, 380, 50}, {305, 430, 380, 80}}},
+      {10, {{305, 580, 120, 100}, {435, 630, 120, 50}, {565, 600, 120, 80}}},
+  };
+  for (const Case& c : cases) {
+    GameObject* canvas = Spawn("Columns" + std::to_string(&c - cases), Group(R"("Spacing": 10, "Padding": {"Left": 5, "Right": 15, "Top": 20},
+      "MinColumnWidth": )" + std::to_string(c.MinColumnWidth)));
+    EXPECT_EQ(Placed(*canvas, {"A", "B", "C"}), c.Expected) << c.MinColumnWidth;
+    Destroy(*canvas);
+    Frame();
+  }
 }
 
 TEST_F(LayoutTest, ASafeAreaPanelCoversTheSafePartOfTheScreen) {

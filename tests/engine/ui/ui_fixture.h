@@ -15,7 +15,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "tests/common/engine_fixture.h"
-#include "tests/common/recording_graphics.h"
+#include "engine/render/recording_graphics.h"
 
 namespace Engine::Testing {
 

@@ -9,6 +9,8 @@ namespace {
 // SDL's own screen saver switch is what the desktop obeys.
 TEST(SleepTimeoutTest, NeverSleepHoldsTheDisplayAwakeAndTheOthersLetTheSystemDecide) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  // As the window does when it opens.
+  SleepTimeout::Apply();
   SleepTimeout::Set(SleepTimeout::kNeverSleep);
   EXPECT_EQ(SleepTimeout::Get(), SleepTimeout::kNeverSleep);
   EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_FALSE);

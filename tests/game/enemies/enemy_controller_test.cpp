@@ -25,8 +25,13 @@ class EnemyControllerTest : public GameSceneFixture {
 };
 
 TEST_F(EnemyControllerTest, AnEnemyNothingHitsWalksLeftAtItsSpeedAndGoesAfterItsLifeUnpaid) {
+  // A plain Zorbel: the default life of 5 s, and nothing that takes it off sooner.
+  WriteResource("Prefabs/Game/PlainZorbel.json", R"({"$type": "GameObject", "name": "PlainZorbel",
+    "components": [{"$type": "EnemyController", "_textTemplate": "Prefabs/Game/FloatingText",
+                    "_spawnText": {"$ref": "TextSpawn"}}],
+    "children": [{"name": "TextSpawn"}]})");
   WriteResource("Services/EnemyStaticData/ZorbelZorbla.json",
-                R"({"EnemyId": "ZorbelZorbla", "EnemyTemplate": "Prefabs/Game/ZorbelZorbla", "Speed": 7})");
+                R"({"EnemyId": "ZorbelZorbla", "EnemyTemplate": "Prefabs/Game/PlainZorbel", "Speed": 7})");
   SetSkillValue("Skill5", "ZorbelCooldown", 60);
   Start();
   EnemyController& enemy = The<EnemyController>();

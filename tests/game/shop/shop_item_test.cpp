@@ -58,11 +58,12 @@ class ShopItemTest : public GameSceneFixture {
   }
 };
 
-TEST_F(ShopItemTest, TheShopListsTheSkillsInOrderWithTheirTranslatedTextsIconsAndPrices) {
+TEST_F(ShopItemTest, TheShopListsTheSkillsInOrderWithTheirTranslatedTextsLevelsIconsAndPrices) {
   Start(0);
   ASSERT_EQ(Live<ShopItem>().size(), 2u);
   EXPECT_EQ(Text(Item(0), "Title"), "Bomb factory");
   EXPECT_EQ(Text(Item(0), "Description"), "More bombs every second");
+  EXPECT_EQ(Text(Item(0), "Level/Text"), "Lv. 0");
   EXPECT_EQ(Price(Item(0)), "10");
   EXPECT_NE(Item(0).GetTransform().Find("Icon")->GetGameObject().GetComponent<Engine::Image>()->GetSprite(), nullptr);
   EXPECT_EQ(Text(Item(1), "Title"), "Quick hands");
@@ -76,6 +77,7 @@ TEST_F(ShopItemTest, ABalanceEqualToThePriceBuysOneLevelAndLeavesTheItemAtItsRai
   item.BuyUpgrade();
   EXPECT_DOUBLE_EQ(Currency().Bomb(), 0);
   EXPECT_EQ(Level(SkillId::Skill1), 1);
+  EXPECT_EQ(Text(item, "Level/Text"), "Lv. 1");
   EXPECT_EQ(Price(item), "13");
   EXPECT_FALSE(Affordable(item));
   EXPECT_TRUE(item.GetComponent<Engine::AudioSource>()->IsPlaying());

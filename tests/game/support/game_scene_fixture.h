@@ -20,6 +20,7 @@
 #include "device/localization/localization_service.h"
 #include "engine/backends/backends.h"
 #include "engine/input/input.h"
+#include "engine/render/null_graphics.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/coroutine_runner/coroutine_runner_service.h"
@@ -68,7 +69,8 @@ class GameSceneFixture : public GameServicesFixture {
   // game state does once it is loaded.
   void StartGame(ProgressData stored = {}, GameParts parts = {}) {
     StartApplication();
-    Engine::Backends::InstallAll(App(), false);
+    Engine::Backends::InstallAll(App(), false,
+                                 {.Width = static_cast<int>(_screenSize.x), .Height = static_cast<int>(_screenSize.y)});
     _host = Engine::GameObject::Create("Host");
     Engine::DontDestroyOnLoad(*_host);
     using namespace Kivo::Services;
@@ -103,6 +105,13 @@ class GameSceneFixture : public GameServicesFixture {
     return stored;
   }
 
+  // The headless screen's size in pixels, from the start when called before StartGame,
+  // else at once, as a window resized while the game runs.
+  void SetScreenSize(Engine::Vector2 size) {
+    _screenSize = size;
+    if (auto* screen = dynamic_cast<Engine::NullGraphics*>(Engine::IGraphics::Current())) screen->SetScreenSize(size);
+  }
+
   // The HUD's ad controls ask it; no ad is ready until the test says so.
   ScriptedMediationService& Mediation() { return *_mediation; }
   // The new player's steps the game reported.
@@ -125,6 +134,7 @@ class GameSceneFixture : public GameServicesFixture {
 
  private:
   Engine::GameObject* _host = nullptr;
+  Engine::Vector2 _screenSize{540.0f, 960.0f};
   std::shared_ptr<ScriptedMediationService> _mediation;
   std::shared_ptr<RecordingStatisticsService> _statistics;
 };

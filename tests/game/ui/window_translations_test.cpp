@@ -1,16 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
 #include "device/localization/i_localization_service.h"
 #include "engine/os/system_language.h"
-#include "engine/serialization/json.h"
 #include "engine/ui/text.h"
 #include "framework/services/service_lookup.h"
+#include "tests/game/support/template_keys.h"
 #include "tests/game/ui/ui_fixture.h"
 
 namespace App::Testing {
@@ -19,31 +17,9 @@ namespace {
 using Kivo::Services::Localization::ILocalizationService;
 using Scripts::Data::WindowId;
 
-// The keys of every LocalizedText in the shipped window and curtain templates.
-std::set<std::string> TemplateKeys() {
-  std::set<std::string> keys;
-  const auto visit = [&keys](const Engine::Json& node, auto& self) -> void {
-    if (node.is_object()) {
-      if (node.value("$type", "") == "LocalizedText") keys.insert(node.value("Key", ""));
-      for (const auto& [name, child] : node.items()) self(child, self);
-    } else if (node.is_array()) {
-      for (const auto& child : node) self(child, self);
-    }
-  };
-  const auto resources = std::filesystem::path(KIVO_SOURCE_DIR) / "resources";
-  for (const auto& folder : {resources / "Prefabs/UI", resources / "Prefabs/Kivo"}) {
-    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
-      if (file.path().extension() != ".json") continue;
-      std::ifstream in(file.path());
-      visit(Engine::Json::parse(in), visit);
-    }
-  }
-  return keys;
-}
-
 class WindowTranslationsTest : public UIFixture {};
 
-TEST_F(WindowTranslationsTest, EveryKeyOfTheWindowsAndTheCurtainIsTranslatedInEnglishAndRussian) {
+TEST_F(WindowTranslationsTest, EveryKeyOfTheTemplatesIsTranslatedInEnglishAndRussian) {
   StartUI();
   auto localization = Kivo::Services::ServiceLookup::Get<ILocalizationService>();
   ASSERT_NE(localization, nullptr);

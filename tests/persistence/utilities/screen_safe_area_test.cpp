@@ -10,7 +10,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/common/engine_fixture.h"
-#include "tests/common/recording_graphics.h"
+#include "engine/render/recording_graphics.h"
 
 namespace Kivo::Testing {
 namespace {
@@ -37,8 +37,8 @@ class ScreenSafeAreaTest : public Engine::Testing::EngineFixture {
     return dynamic_cast<Engine::RectTransform&>(panel->GetTransform());
   }
 
-  std::shared_ptr<Engine::Testing::RecordingGraphics> graphics =
-      std::make_shared<Engine::Testing::RecordingGraphics>(Vector2(1000, 800));
+  std::shared_ptr<Engine::RecordingGraphics> graphics =
+      std::make_shared<Engine::RecordingGraphics>(Vector2(1000, 800));
 };
 
 TEST_F(ScreenSafeAreaTest, TheAnchorsBecomeTheSafeAreaAsFractionsOfTheScreen) {

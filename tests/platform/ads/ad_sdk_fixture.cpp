@@ -61,7 +61,7 @@ class AdSdkFixture::InputFeed final : public Engine::IEngineModule {
 
 class AdSdkFixture::RenderAll final : public Engine::IEngineModule {
  public:
-  explicit RenderAll(Engine::Testing::RecordingGraphics& graphics) : _graphics(graphics) {}
+  explicit RenderAll(Engine::RecordingGraphics& graphics) : _graphics(graphics) {}
   void EndFrame() override {
     _graphics.BeginFrame(Engine::Color::Black());
     Engine::RenderPasses::RenderAll(_graphics);
@@ -69,13 +69,13 @@ class AdSdkFixture::RenderAll final : public Engine::IEngineModule {
   }
 
  private:
-  Engine::Testing::RecordingGraphics& _graphics;
+  Engine::RecordingGraphics& _graphics;
 };
 
 void AdSdkFixture::SetUp() {
   Engine::Input::Reset();
   Engine::RenderPasses::Clear();
-  _graphics = std::make_shared<Engine::Testing::RecordingGraphics>(kScreen);
+  _graphics = std::make_shared<Engine::RecordingGraphics>(kScreen);
   Engine::IGraphics::SetCurrent(_graphics);
 }
 

@@ -19,7 +19,7 @@
 #include "platform/ads/mediation_manager.h"
 #include "platform/ads/simulated_ad_sdk.h"
 #include "tests/common/engine_fixture.h"
-#include "tests/common/recording_graphics.h"
+#include "engine/render/recording_graphics.h"
 
 namespace Platform::Ads::Testing {
 
@@ -52,7 +52,7 @@ class AdSdkFixture : public Engine::Testing::EngineFixture {
   std::shared_ptr<IMediationManager> BuildManager();
 
   SimulatedAdSdk& Sdk() { return *_sdk; }
-  Engine::Testing::RecordingGraphics& Graphics() { return *_graphics; }
+  Engine::RecordingGraphics& Graphics() { return *_graphics; }
   NotificationLog& Log() { return _log; }
 
   // One frame, with `feed` reporting input at its start.
@@ -70,7 +70,7 @@ class AdSdkFixture : public Engine::Testing::EngineFixture {
   class InputFeed;
   class RenderAll;
 
-  std::shared_ptr<Engine::Testing::RecordingGraphics> _graphics;
+  std::shared_ptr<Engine::RecordingGraphics> _graphics;
   std::shared_ptr<InputFeed> _input;
   std::shared_ptr<SimulatedAdSdk> _sdk;
   NotificationLog _log;

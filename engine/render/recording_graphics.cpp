@@ -1,10 +1,10 @@
-#include "tests/common/recording_graphics.h"
+#include "engine/render/recording_graphics.h"
 
 #include <cmath>
 
 #include "engine/console/rich_text.h"
 
-namespace Engine::Testing {
+namespace Engine {
 
 void RecordingGraphics::BeginFrame(const Color& clear) {
   _clears.push_back(clear);
@@ -57,4 +57,4 @@ std::shared_ptr<Texture> RecordingGraphics::LoadTexture(const std::filesystem::p
   return std::make_shared<FakeTexture>(64, 32);
 }
 
-}  // namespace Engine::Testing
+}  // namespace Engine

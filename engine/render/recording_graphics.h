@@ -1,8 +1,9 @@
 #pragma once
 
-// A graphics backend for tests: remembers every draw call of the frame with the clip in
-// force, the clear colours and the finished frames, and measures text as 10 px per
-// character at size 20 (markup stripped), one line of `size` pixels high per wrapped line.
+// A graphics backend without a driver, for tests and benchmarks: remembers every draw
+// call of the frame with the clip in force, the clear colours and the finished frames,
+// and measures text as 10 px per character at size 20 (markup stripped), one line of
+// `size` pixels high per wrapped line.
 
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 #include "engine/render/clip_stack.h"
 #include "engine/render/graphics.h"
 
-namespace Engine::Testing {
+namespace Engine {
 
 class FakeTexture final : public Texture {
  public:
@@ -82,4 +83,4 @@ class RecordingGraphics final : public IGraphics {
   ClipStack _clips;
 };
 
-}  // namespace Engine::Testing
+}  // namespace Engine

@@ -1,7 +1,8 @@
 // The game scene at every window shape from tall portrait to wide landscape, and resized
 // while it runs: the field fills the view, a Zorbel walks in from just beyond its right
 // edge over the ground and out past its left one, the character stands at its left and
-// its bomb lands in sight, and the HUD and the shop stay on the screen and take taps.
+// its bomb lands in sight, the first-throw hint shows whole above it, and the HUD and the
+// shop stay on the screen and take taps.
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,24 @@ class WindowShapeTest : public GameSceneFixture {
     auto& first = *Live<Scripts::Shop::ShopItem>().at(0)->GetTransform().AsRectTransform();
     EXPECT_TRUE(Inside(first.GetScreenRect(), Hud("Shop/List/Viewport")));
   }
+
+  // A new player's hint lies whole on the screen, its tail just over the character's head.
+  static void ExpectTheHintOverTheCharacter() {
+    auto& player = The<Scripts::Player::PlayerController>();
+    Engine::Transform* bubble = player.GetTransform().Find("Hint/Canvas/Bubble");
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(bubble->GetGameObject().IsActiveInHierarchy());
+    bubble->GetGameObject().GetComponentInParent<Engine::Canvas>()->UpdateLayout();
+    const ScreenRect hint = bubble->AsRectTransform()->GetScreenRect();
+    EXPECT_TRUE(Inside(hint, ScreenOf())) << Engine::ToString(hint.Min) << " " << Engine::ToString(hint.Size);
+    const WorldRect body = Player();
+    const Engine::Vector3 head = Camera().WorldToScreenPoint({body.Min.x, body.Max().y, 0});
+    const Engine::Vector3 right = Camera().WorldToScreenPoint({body.Max().x, body.Max().y, 0});
+    EXPECT_GE(hint.Min.y, head.y - 20) << "above the head";
+    EXPECT_LE(hint.Min.y, head.y + 40) << "close to it";
+    EXPECT_GE(hint.Min.x, head.x - 20);
+    EXPECT_LE(hint.Min.x, right.x) << "the tail over the character";
+  }
 };
 
 class EveryWindowShapeTest : public WindowShapeTest, public ::testing::WithParamInterface<Shape> {};
@@ -139,6 +158,7 @@ TEST_P(EveryWindowShapeTest, TheFieldFillsTheViewZorbelsCrossItAndTheHudAndShopS
   Start(GetParam().Screen);
   ExpectTheFieldFillsTheView();
   ExpectTheHudOnTheScreen();
+  ExpectTheHintOverTheCharacter();
 
   // The Zorbel enters from beyond the right edge, walks on the ground and is gone only
   // once it has left the view at the left.
@@ -194,6 +214,7 @@ TEST_F(WindowShapeTest, AWindowResizedWhileZorbelsWalkRefitsTheFieldAndHudWithou
     EXPECT_EQ(Player().Min.x, playerX);
     ExpectTheFieldFillsTheView();
     ExpectTheHudOnTheScreen();
+    ExpectTheHintOverTheCharacter();
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/combat/camera_shake.h"
 #include "game/combat/explosion.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/hud/game_hud.h"
@@ -215,6 +216,30 @@ TEST_F(WindowShapeTest, AWindowResizedWhileZorbelsWalkRefitsTheFieldAndHudWithou
     ExpectTheFieldFillsTheView();
     ExpectTheHudOnTheScreen();
     ExpectTheHintOverTheCharacter();
+  }
+}
+
+// The shake moves what the camera shows by less than the layers reach past the view.
+TEST_F(WindowShapeTest, TheStrongestBlastsShakeNeverUncoversTheEdgesOfTheField) {
+  SetSkillValue("Skill3", "BombRadius", 2.0f);
+  const Vector2 screen{1680, 720};
+  Start(screen);
+  Tap({screen.x * 0.5f, screen.y * 0.75f});
+  auto* shake = Scripts::Combat::CameraShake::OfMainCamera();
+  ASSERT_NE(shake, nullptr);
+  for (int frame = 0; frame < 300 && !shake->IsShaking(); ++frame) App().RunFrame();
+  ASSERT_TRUE(shake->IsShaking());
+  EXPECT_GT(shake->GetAmplitude(), 0.1f) << "as strong as a blast shakes";
+  while (shake->IsShaking()) {
+    App().RunFrame();
+    const WorldRect seen = Camera().GetVisibleRect();
+    for (auto* layer : Live<Scripts::Parallax::ViewFill>()) {
+      const WorldRect bounds = Bounds(*layer->GetComponent<Engine::SpriteRenderer>());
+      ASSERT_LE(bounds.Min.x, seen.Min.x) << layer->GetName();
+      ASSERT_GE(bounds.Max().x, seen.Max().x) << layer->GetName();
+    }
+    ASSERT_GE(Layer("Sky").Max().y, seen.Max().y);
+    ASSERT_LE(Layer("Field").Min.y, seen.Min.y);
   }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/console/console.h"
-#include "engine/os/quality_settings.h"
+#include "engine/os/graphics_quality.h"
 #include "engine/render/sdl_texture.h"
 #include "engine/render/text_layout.h"
 #include "engine/time/frame_cost.h"
@@ -46,7 +46,7 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool vsync) {
 }  // namespace
 
 std::shared_ptr<SdlGraphics> SdlGraphics::Create(std::shared_ptr<SdlWindow> window, bool vsync) {
-  SetNewTextureFiltering(QualitySettings::GetLevel().Filtering);
+  SetNewTextureFiltering(GraphicsQuality::GetLevel().Filtering);
   SDL_Renderer* renderer = window ? CreateWindowRenderer(window->GetHandle(), vsync) : nullptr;
   if (renderer == nullptr) {
     Console::LogError(std::string("Graphics: no renderer: ") + SDL_GetError());
@@ -60,7 +60,7 @@ std::shared_ptr<SdlGraphics> SdlGraphics::Create(std::shared_ptr<SdlWindow> wind
 }
 
 std::shared_ptr<SdlGraphics> SdlGraphics::CreateOffscreen(int width, int height) {
-  SetNewTextureFiltering(QualitySettings::GetLevel().Filtering);
+  SetNewTextureFiltering(GraphicsQuality::GetLevel().Filtering);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (renderer == nullptr) {

@@ -76,6 +76,7 @@ int Play(const LaunchOptions& options, const Engine::EngineSettings& engine, boo
   Engine::Application application(applicationOptions);
   Engine::WindowOptions window;
   window.VSync = Engine::GraphicsQuality::GetLevel().VSyncCount > 0;
+  window.ReadableFrames = !options.Screenshot.empty();
   if (options.WindowSize.size() == 2) {
     window.Width = options.WindowSize[0];
     window.Height = options.WindowSize[1];

@@ -285,8 +285,9 @@ def thrower():
     return pic
 
 
-def walker(step):
-    """A Zorbel walking left, in one of two steps; its body bobs between them."""
+def walker(step, dazed=False):
+    """A Zorbel walking left, in one of two steps; its body bobs between them. A dazed
+    one (the moment it is hit) has its eye crossed out and its mouth open in an "O"."""
     pic = Picture(120, 124)
     body, belly, feet = (120, 200, 90), (190, 235, 150), (70, 130, 60)
     bob = 0 if step == 0 else 4
@@ -300,15 +301,41 @@ def walker(step):
     pic.shape(*ellipse(60, 62 + bob, 40, 40), lit(body, 60, 62 + bob, 40), outline=3)
     pic.paint(*ellipse(58, 50 + bob, 24, 20), belly)
     pic.shape(*circle(44, 76 + bob, 17), (255, 255, 255), outline=2.5)
-    pic.paint(*circle(38, 75 + bob, 8), (200, 40, 70))
-    pic.paint(*circle(37, 75 + bob, 4), INK)
-    pic.paint(*circle(41, 80 + bob, 2.5), (255, 255, 255))
-    mouth = lambda px, py: max(math.hypot(px - 40, py - (56 + bob)) - 12, py - (56 + bob))
-    pic.shape(mouth, (28, 44 + bob, 52, 56 + bob), (110, 30, 50), outline=2)
-    pic.paint(*polygon([(33, 56 + bob), (39, 56 + bob), (36, 50 + bob)]), (255, 255, 255))
-    pic.paint(*polygon([(42, 56 + bob), (48, 56 + bob), (45, 50 + bob)]), (255, 255, 255))
+    if dazed:
+        for dx in (-1, 1):
+            pic.paint(*capsule(44 - 8, 76 + bob - 8 * dx, 44 + 8, 76 + bob + 8 * dx, 3), INK)
+        pic.shape(*ellipse(40, 50 + bob, 8, 9), (110, 30, 50), outline=2)
+    else:
+        pic.paint(*circle(38, 75 + bob, 8), (200, 40, 70))
+        pic.paint(*circle(37, 75 + bob, 4), INK)
+        pic.paint(*circle(41, 80 + bob, 2.5), (255, 255, 255))
+        mouth = lambda px, py: max(math.hypot(px - 40, py - (56 + bob)) - 12, py - (56 + bob))
+        pic.shape(mouth, (28, 44 + bob, 52, 56 + bob), (110, 30, 50), outline=2)
+        pic.paint(*polygon([(33, 56 + bob), (39, 56 + bob), (36, 50 + bob)]), (255, 255, 255))
+        pic.paint(*polygon([(42, 56 + bob), (48, 56 + bob), (45, 50 + bob)]), (255, 255, 255))
     pic.shape(*capsule(56, 98 + bob, 48, 114 + bob, 5), (240, 170, 60), outline=2.5)
     pic.shape(*capsule(74, 98 + bob, 82, 114 + bob, 5), (240, 170, 60), outline=2.5)
+    return pic
+
+
+def poof():
+    """The puff of dust a Zorbel leaves when it is hit: a ring of round clouds with a few
+    sparks between them, radius 0.8 at 100 pixels a unit."""
+    size = 160
+    pic = Picture(size, size)
+    c = size / 2
+    puffs = []
+    for i in range(8):
+        a = math.radians(i * 45 + 10)
+        puffs.append(circle(c + 52 * math.cos(a), c + 52 * math.sin(a), 18 + 5 * (i % 3)))
+    pic.shape(*union(*puffs), lit((236, 236, 244), c, c, 70), outline=2.5)
+    for i in range(4):
+        a = math.radians(i * 90 + 55)
+        x, y = c + 40 * math.cos(a), c + 40 * math.sin(a)
+        for turn in (0, 90):
+            b = math.radians(turn + 45)
+            pic.paint(*capsule(x - 7 * math.cos(b), y - 7 * math.sin(b), x + 7 * math.cos(b), y + 7 * math.sin(b), 2),
+                      (255, 226, 120))
     return pic
 
 
@@ -507,10 +534,69 @@ def pill():
     return pic
 
 
+# ---------------------------------------------------------------------------------------
+# The windows' parts. Each is drawn small and sliced when used (the Image's "Type":
+# "Sliced"): the numbers in each docstring are the Border to give it, in pixels (left,
+# bottom, right, top), which keeps the rounded corners whole at any size.
+
+
+def window_panel():
+    """A window's backdrop: a rounded card with the field's ink outline, lighter at the
+    top, and a thin light rim inside. Border 44, 44, 44, 44."""
+    pic = Picture(128, 128)
+    pic.paint(*rounded_box(64, 64, 63, 63, 34), INK)
+    pic.paint(*rounded_box(64, 64, 59, 59, 30), vertical_gradient((28, 34, 62), (48, 60, 104), 8, 120))
+    pic.paint(*rounded_box(64, 64, 52, 52, 24), (140, 160, 220), alpha=0.35)
+    pic.paint(*rounded_box(64, 64, 50, 50, 22), vertical_gradient((28, 34, 62), (46, 57, 100), 14, 114))
+    return pic
+
+
+def button():
+    """A white button to tint: rounded, outlined, with a darker lip at the bottom and a
+    shine at the top, so a tinted button looks raised. Border 30, 30, 30, 30."""
+    pic = Picture(96, 96)
+    pic.paint(*rounded_box(48, 48, 47, 47, 26), INK)
+    pic.paint(*rounded_box(48, 48, 44, 44, 23), (190, 190, 200))
+    pic.paint(*rounded_box(48, 53, 44, 39, 23), vertical_gradient((236, 236, 240), (255, 255, 255), 14, 92))
+    pic.paint(*rounded_box(48, 80, 32, 4, 4), (255, 255, 255), alpha=0.5)
+    return pic
+
+
+def slider_track():
+    """A slider's groove (and, tinted, its fill): a white bar with round ends and an
+    outline. Border 20, 20, 20, 20."""
+    pic = Picture(64, 40)
+    pic.paint(*rounded_box(32, 20, 31, 19, 18), INK)
+    pic.paint(*rounded_box(32, 20, 28, 16, 15), vertical_gradient((210, 210, 220), (255, 255, 255), 4, 36))
+    return pic
+
+
+def slider_handle():
+    """A slider's knob: a white disc with the outline, a rim and a shine (not sliced)."""
+    pic = Picture(96, 96)
+    pic.shape(*circle(48, 46, 40), lit((250, 250, 255), 48, 46, 40), outline=4)
+    pic.paint(*ring(48, 46, 30, 3), (190, 195, 215))
+    pic.paint(*circle(36, 60, 8), (255, 255, 255), alpha=0.8)
+    return pic
+
+
+def bubble():
+    """A speech bubble whose tail, at its bottom left, points down to the speaker.
+    Border 64, 52, 32, 30."""
+    pic = Picture(128, 96)
+    tail = polygon([(30, 30), (58, 30), (20, 3)])
+    body = rounded_box(64, 60, 62, 34, 26)
+    pic.paint(*union(body, tail), INK, grow=3)
+    pic.paint(*union(body, tail), (255, 252, 240))
+    return pic
+
+
 GAME_SPRITES = [
     ("Game/Varnokel", thrower),
     ("Game/ZorbelStep1", lambda: walker(0)),
     ("Game/ZorbelStep2", lambda: walker(1)),
+    ("Game/ZorbelHit", lambda: walker(0, dazed=True)),
+    ("Game/Poof", poof),
     ("Game/Bomb", game_bomb),
     ("Game/Blast", blast),
     ("Game/Grass", grass),
@@ -522,6 +608,11 @@ GAME_SPRITES = [
     ("UI/ShopPlate", shop_plate),
     ("UI/ShopPanel", panel),
     ("UI/Pill", pill),
+    ("UI/Panel", window_panel),
+    ("UI/Button", button),
+    ("UI/SliderTrack", slider_track),
+    ("UI/SliderHandle", slider_handle),
+    ("UI/Bubble", bubble),
 ]
 
 

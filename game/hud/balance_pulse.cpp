@@ -1,5 +1,7 @@
 #include "game/hud/balance_pulse.h"
 
+#include "engine/core/action.h"
+#include "engine/core/event.h"
 #include "engine/scene/component_registry.h"
 #include "engine/time/time.h"
 

@@ -413,6 +413,8 @@ def first_visit(browser, address, scratch, shots):
         check(page.evaluate("navigator.serviceWorker.controller.state") == "activated",
               "the service worker controls the page")
         sizes = transferred(page, worker)
+        # Workers to come (a new build's) start without waiting for this test to let them go.
+        browser.call("Target.setAutoAttach", autoAttach=False, waitForDebuggerOnStart=False, flatten=True)
         total = sum(sizes.values())
         biggest = ", ".join(f"{url.rsplit('/', 1)[-1]} {size}" for url, size in sorted(sizes.items(), key=lambda item: -item[1])[:4])
         check(total <= FIRST_VISIT_LIMIT,

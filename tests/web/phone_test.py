@@ -59,6 +59,9 @@ FIRST_VISIT_MS = 2000
 SETTLE_MS = 200
 # Real time the canvas may take to follow a new size.
 SETTLE_SECONDS = 60
+# Real time a screenshot may take, and how often it is asked for.
+SHOT_SECONDS = 60
+SHOT_ATTEMPTS = 3
 # Where things are on the portrait page, as fractions of its size: the open field above
 # the character, and the shop's first card.
 FIELD = (0.6, 0.3)
@@ -116,12 +119,24 @@ def screenshot(page, shots=None, name=None):
     under `name`). Taken while the page's clock is held, a screenshot leaves the page's
     input waiting for a frame: the clock runs."""
     run_clock(page)
-    png = base64.b64decode(page.call("Page.captureScreenshot", timeout=START_SECONDS, format="png",
-                                     optimizeForSpeed=True)["data"])
+    png = base64.b64decode(capture(page)["data"])
     if name is not None:
         with open(os.path.join(shots, name), "wb") as out:
             out.write(png)
     return PngImage(png, every=PIXEL_RATIO)
+
+
+def capture(page):
+    """The page's screenshot. Headless Chromium, after a turn on virtual time, now and then
+    never answers one: it is asked again, a few times."""
+    for attempt in range(1, SHOT_ATTEMPTS + 1):
+        try:
+            return page.call("Page.captureScreenshot", timeout=SHOT_SECONDS, format="png", optimizeForSpeed=True)
+        except DevToolsError as error:
+            if attempt == SHOT_ATTEMPTS or "in time" not in str(error):
+                raise
+            print(f"note: no screenshot after {SHOT_SECONDS} s; asked again", flush=True)
+    return None
 
 
 def share(pixels, test):

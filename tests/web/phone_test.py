@@ -20,7 +20,9 @@
 - a new build replaces the old whole; a build whose files do not match its list is
   never taken.
 
-Usage: tests/web/phone_test.py BUILD_DIR [SHOTS_DIR]   (SHOTS_DIR keeps the screenshots)
+Usage: tests/web/phone_test.py BUILD_DIR [SHOTS_DIR]
+  SHOTS_DIR keeps the screenshots (phone-portrait.png, phone-landscape.png): BUILD_DIR-shots
+  unless given.
 """
 import base64
 import json
@@ -581,7 +583,7 @@ def main():
         print(__doc__.strip(), file=sys.stderr)
         return 2
     scratch = tempfile.mkdtemp(prefix="kivo-phone-test-")
-    shots = sys.argv[2] if len(sys.argv) == 3 else scratch
+    shots = sys.argv[2] if len(sys.argv) == 3 else os.path.normpath(sys.argv[1]) + "-shots"
     os.makedirs(shots, exist_ok=True)
     # The site is a copy: its build changes in the test.
     site = os.path.join(scratch, "site")

@@ -8,6 +8,7 @@ Usage: tests/web/measure_build.py BUILD_DIR [FRAMES]   (prints one JSON line)
 """
 import json
 import os
+import shutil
 import sys
 import tempfile
 
@@ -56,6 +57,7 @@ def frames(build_dir, count):
             end = page.evaluate(AFTER_FRAMES % count, timeout=START_SECONDS, await_promise=True)
     finally:
         stop(server)
+        shutil.rmtree(scratch, ignore_errors=True)
     count = end["frames"] - start["frames"]
     cost = (end["frameCostAvgUs"] * end["frames"] - start["frameCostAvgUs"] * start["frames"]) / max(1, count)
     return {"framesPerSecond": round(count / ((end["at"] - start["at"]) / 1000), 1), "frameCostAvgUs": round(cost, 1),

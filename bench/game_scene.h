@@ -22,7 +22,7 @@
 #include "engine/scene/world.h"
 #include "framework/services/service_lookup.h"
 #include "game/hud/game_hud.h"
-#include "platform/stand_ins.h"
+#include "platform/stand_ins/stand_ins.h"
 
 namespace Bench {
 

@@ -1,6 +1,6 @@
 // Frame cost of a scene of 1,000 sprites (see sprite_scene.h): the whole frame (input,
 // steps, world pass, drawing) with the null backend, and with the SDL window when a
-// display is there; and in the same run the floor of the window's frame, a bare SDL2 loop
+// display is there (as the game plays, and with frames kept readable for a screenshot); and in the same run the floor of the window's frame, a bare SDL2 loop
 // that draws the same 1,000 sprites where the engine drew them with SDL_RenderCopyEx.
 
 #include <benchmark/benchmark.h>
@@ -52,13 +52,17 @@ void BM_WindowFrame(benchmark::State& state) {
   Engine::WindowOptions window;
   // Measures the drawing, not the wait for the display.
   window.VSync = false;
+  // With argument 1 each frame goes through a texture that a screenshot can read, as in a
+  // run with --screenshot.
+  window.ReadableFrames = state.range(0) == 1;
   if (!Engine::Backends::InstallWindowed(app, window)) {
     state.SkipWithError("no window could be opened");
     return;
   }
   RunFrames(state, app);
 }
-BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMicrosecond);
+// Timed by the clock on the wall: the driver draws on threads of its own.
+BENCHMARK(BM_WindowFrame)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // Where the engine draws each sprite, in the window's pixels (y down), and with which of
 // the scene's images.
@@ -144,7 +148,7 @@ void BM_BareRenderCopyExFrame(benchmark::State& state) {
   state.counters["sprites"] = static_cast<double>(placed.size());
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(placed.size()));
 }
-BENCHMARK(BM_BareRenderCopyExFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareRenderCopyExFrame)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -52,7 +52,7 @@ add_library(kivo_web_support INTERFACE)
 target_include_directories(kivo_web_support SYSTEM INTERFACE ${PROJECT_SOURCE_DIR}/cmake/web/include)
 target_compile_options(kivo_web_support INTERFACE -fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 target_link_options(kivo_web_support INTERFACE -fexceptions -mtail-call)
-set(KIVO_PLATFORM_LIBRARIES kivo_web_support)
+set(KIVO_PLATFORM_LIBRARIES kivo_web_support ZLIB::ZLIB)
 
 # The page loads kivo-game.js, which fetches kivo-game.wasm; the data (resources, font)
 # is packed apart by scripts/web.sh, so changing content needs no new link.

@@ -2,8 +2,9 @@
 
 // An outside library opened at the first call into it instead of at the program's start.
 // kivo-game's prefs commands and headless runs never call the window, image, font, sound
-// or HTTP libraries, and loading them with their own dependencies (116 shared objects in
-// all) took ten times as long as the rest of such a start. The engine calls them as
+// or HTTP libraries, nor zlib unless compressed data is read or written, and loading
+// them with their own dependencies (116 shared objects in all) took ten times as long as
+// the rest of such a start. The engine calls them as
 // usual: each function it calls has a stand-in here under the library's own name, which
 // opens the library once and goes on to the real function. A library that cannot be
 // opened ends the run with its name and the loader's reason, as the loader would have
@@ -39,6 +40,7 @@ Library& Sdl2Ttf();
 Library& Sdl2Mixer();
 Library& Curl();
 Library& Fontconfig();
+Library& Zlib();
 
 }  // namespace LazyLibraries
 

@@ -18,6 +18,7 @@
 #include "ads_analytics/analytics/i_analytics_provider.h"
 #include "ads_analytics/analytics/i_event_providers.h"
 #include "ads_analytics/analytics/purchase_revenue_data.h"
+#include "engine/serialization/json.h"
 #include "framework/services/net_kivo.h"
 
 namespace Kivo::Services::Analytics {
@@ -33,7 +34,8 @@ class AnalyticsProviderBase : public NetKivo, public IAnalyticsProvider {
   AnalyticsProviderBase(IEventProviders& eventProviders, const IAnalyticsProviderSettings& settings);
 
   virtual void HandleSendEvent(const std::string& name) = 0;
-  virtual void HandleSendEventJson(const std::string& name, const std::string& json) = 0;
+  // `parameters`: the event's payload, a JSON object with at least one member.
+  virtual void HandleSendEventJson(const std::string& name, const Engine::Json& parameters) = 0;
   virtual void HandleSendAdRevenue(const Mediation::AdRevenueData& data) = 0;
   virtual void HandleSendPurchaseRevenue(const PurchaseRevenueData& data) = 0;
 

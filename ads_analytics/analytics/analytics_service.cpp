@@ -1,8 +1,7 @@
 #include "ads_analytics/analytics/analytics_service.h"
 
-#include "ads_analytics/providers/app_metrica_provider.h"
-#include "ads_analytics/providers/firebase_analytics_provider.h"
-#include "ads_analytics/providers/tenjin_provider.h"
+#include "ads_analytics/analytics/analytics_provider_rows.h"
+#include "ads_analytics/analytics/event_parameters.h"
 #include "framework/resources/resources_extensions.h"
 #include "persistence/serialization/json_extensions.h"
 
@@ -18,16 +17,6 @@ void AnalyticsService::Inject() {
   _preferences = GetService<Preferences::IPreferencesService>();
 }
 
-namespace {
-
-template <class TProvider>
-std::unique_ptr<IAnalyticsProvider> CreateIfRegistered(const IAnalyticsProviderSettings& provider,
-                                                       IEventProviders& events, const AnalyticsSettings& settings) {
-  return provider.GetRegister() ? std::make_unique<TProvider>(events, settings) : nullptr;
-}
-
-}  // namespace
-
 template <class TChange>
 void AnalyticsService::ForEachSignal(TChange change) {
   change(ENGINE_ACTION(&AnalyticsService::OnAdRevenue));
@@ -38,11 +27,21 @@ void AnalyticsService::ForEachSignal(TChange change) {
 }
 
 void AnalyticsService::Init() {
-  _appMetricaProvider = CreateIfRegistered<AppMetricaProvider>(_settings->AppMetricaSettings, *this, *_settings);
-  _firebaseAnalyticsProvider =
-      CreateIfRegistered<FirebaseAnalyticsProvider>(_settings->FirebaseAnalyticsSettings, *this, *_settings);
-  _tenjinProvider = CreateIfRegistered<TenjinProvider>(_settings->TenjinSettings, *this, *_settings);
+  _appMetricaProvider = CreateIfRegistered("AppMetricaProvider", _settings->AppMetricaSettings);
+  _firebaseAnalyticsProvider = CreateIfRegistered("FirebaseAnalyticsProvider", _settings->FirebaseAnalyticsSettings);
+  _tenjinProvider = CreateIfRegistered("TenjinProvider", _settings->TenjinSettings);
   if (_eventBus) ForEachSignal([this](auto handler) { _eventBus->Subscribe(std::move(handler)); });
+}
+
+std::unique_ptr<IAnalyticsProvider> AnalyticsService::CreateIfRegistered(std::string_view providerName,
+                                                                         const IAnalyticsProviderSettings& provider) {
+  if (!provider.GetRegister()) return nullptr;
+  const auto create = AnalyticsProviderRows::Find(providerName);
+  if (create == nullptr) {
+    Error("Analytics provider '" + std::string(providerName) + "' is not linked in", true);
+    return nullptr;
+  }
+  return create(*this, *_settings);
 }
 
 void AnalyticsService::Pause(bool isPause) {
@@ -82,12 +81,13 @@ bool AnalyticsService::SendEventJson(const std::string& name, const std::string&
     Error("Canceling sending an event. Json '" + json + "' is null", true);
     return false;
   }
-  if (!JsonExtensions::IsValidJson(json)) {
+  const std::optional<Engine::Json> parameters = ReadEventParameters(json);
+  if (!parameters) {
     Error("Canceling sending an event. Json '" + json + "' is not valid", true);
     return false;
   }
   Debug("Send event '" + name + "', json '" + json + "'", _settings->Debug);
-  _onSendEventJson.Invoke(name, json);
+  _onSendEventJson.Invoke(name, *parameters);
   return true;
 }
 

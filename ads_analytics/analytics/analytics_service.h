@@ -19,8 +19,9 @@
 
 namespace Kivo::Services::Analytics {
 
-// Validates and logs every event, then raises it for the providers. A first event's key
-// is PrefsKey + "_" + event name + "_" + the caller's key, stored once the event is sent.
+// Validates and logs every event, then raises it for the providers; a payload's JSON is
+// read once, here, and every provider gets what was read. A first event's key is
+// PrefsKey + "_" + event name + "_" + the caller's key, stored once the event is sent.
 // Ad revenue and purchases raised on the event bus are relayed to the providers, and the
 // mediation's ad counts are sent as events named after their record ("BannerAdData").
 class AnalyticsService final : public ServiceBase, public IAnalyticsService, public IEventProviders {
@@ -37,7 +38,7 @@ class AnalyticsService final : public ServiceBase, public IAnalyticsService, pub
   void SendEvent(std::string_view name) override;
 
   Engine::Event<const std::string&>& OnSendEvent() override { return _onSendEvent; }
-  Engine::Event<const std::string&, const std::string&>& OnSendEventJson() override { return _onSendEventJson; }
+  Engine::Event<const std::string&, const Engine::Json&>& OnSendEventJson() override { return _onSendEventJson; }
   Engine::Event<const Mediation::AdRevenueData&>& OnSendAdRevenue() override { return _onSendAdRevenue; }
   Engine::Event<const PurchaseRevenueData&>& OnSendPurchaseRevenue() override { return _onSendPurchaseRevenue; }
 
@@ -47,6 +48,9 @@ class AnalyticsService final : public ServiceBase, public IAnalyticsService, pub
   void SendFirstEventJson(const std::string& name, const std::string& json, std::string_view prefsKey) override;
 
  private:
+  // The provider of that row when its settings' Register flag is set.
+  std::unique_ptr<IAnalyticsProvider> CreateIfRegistered(std::string_view providerName,
+                                                         const IAnalyticsProviderSettings& provider);
   bool SendNamedEvent(const std::string& name);
   // Runs `send` unless the key of this first event is stored; stores it once sent.
   void SendOnce(const std::string& name, std::string_view prefsKey, const std::function<bool()>& send);
@@ -66,7 +70,7 @@ class AnalyticsService final : public ServiceBase, public IAnalyticsService, pub
   const std::string _sourceSettings = "Kivo/AnalyticsSettings";
   const std::shared_ptr<const AnalyticsSettings> _settings;
   Engine::Event<const std::string&> _onSendEvent;
-  Engine::Event<const std::string&, const std::string&> _onSendEventJson;
+  Engine::Event<const std::string&, const Engine::Json&> _onSendEventJson;
   Engine::Event<const Mediation::AdRevenueData&> _onSendAdRevenue;
   Engine::Event<const PurchaseRevenueData&> _onSendPurchaseRevenue;
   std::shared_ptr<EventBus::IEventBusService> _eventBus;

@@ -7,7 +7,7 @@
 #include "ads_analytics/analytics/tenjin_provider_settings.h"
 #include "engine/core/fields.h"
 #include "engine/resources/asset.h"
-#include "framework/services/i_kivo_settings.h"
+#include "framework/settings/i_kivo_settings.h"
 
 namespace Kivo::Services::Analytics {
 

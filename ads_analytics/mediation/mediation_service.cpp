@@ -3,9 +3,8 @@
 #include "ads_analytics/mediation/banner_ad_data.h"
 #include "ads_analytics/mediation/interstitial_ad_data.h"
 #include "ads_analytics/mediation/mediation_ad_type.h"
+#include "ads_analytics/mediation/mediation_network_rows.h"
 #include "ads_analytics/mediation/rewarded_ad_data.h"
-#include "ads_analytics/networks/cas_network.h"
-#include "ads_analytics/networks/fake_network.h"
 #include "framework/resources/resources_extensions.h"
 #include "persistence/conversions/enum_extensions.h"
 #include "persistence/preferences/saturating_increment.h"
@@ -55,9 +54,16 @@ void MediationService::Destroy() {
   _mediationNetwork->Destroy();
 }
 
-std::unique_ptr<IMediationNetwork> MediationService::CreateNetwork() const {
-  if (_settings->MediationNetwork == MediationNetwork::CAS) return std::make_unique<CASNetwork>(_settings);
-  return std::make_unique<FakeNetwork>(_settings);
+// A value that names no adapter gets the test network. Without any adapter linked in
+// there is no network, and no ad is ever ready.
+std::unique_ptr<IMediationNetwork> MediationService::CreateNetwork() {
+  auto create = MediationNetworkRows::Find(Engine::ToString(_settings->MediationNetwork));
+  if (create == nullptr) create = MediationNetworkRows::Find(Engine::ToString(MediationNetwork::Fake));
+  if (create == nullptr) {
+    Error("No ad network adapter to create", true);
+    return nullptr;
+  }
+  return create(_settings);
 }
 
 void MediationService::ShowBannerAd() {

@@ -47,7 +47,7 @@ class MediationService final : public ServiceBase, public IMediationService {
   void Init() override;
 
  private:
-  std::unique_ptr<IMediationNetwork> CreateNetwork() const;
+  std::unique_ptr<IMediationNetwork> CreateNetwork();
   void HandleAdsEvent(const AdsEvent& adsEvent);
   void HandleRewardedAdClosed();
   void HandleAdRevenue(const AdRevenueData& data);

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "ads_analytics/mediation/cas_banner_position.h"
+#include "ads_analytics/mediation/cas_banner_type.h"
 #include "ads_analytics/mediation/mediation_network.h"
-#include "ads_analytics/networks/cas_banner_position.h"
-#include "ads_analytics/networks/cas_banner_type.h"
 #include "engine/core/fields.h"
 #include "engine/resources/asset.h"
-#include "framework/services/i_kivo_settings.h"
+#include "framework/settings/i_kivo_settings.h"
 
 namespace Kivo::Services::Mediation {
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads_analytics/mediation/ad_revenue_data.h"
+#include "ads_analytics/mediation/mediation_network_rows.h"
 #include "persistence/conversions/enum_extensions.h"
 #include "platform/ads/ad_sdk.h"
 #include "platform/ads/banner_view_text.h"
@@ -151,5 +152,7 @@ std::string CASNetwork::PlacementOf(AdFormat format) const {
       return "unknown";
   }
 }
+
+ENGINE_FACTORY_ROW(MediationNetworkRows, Engine::ToString(MediationNetwork::CAS), CASNetwork)
 
 }  // namespace Kivo::Services::Mediation

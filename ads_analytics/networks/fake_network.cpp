@@ -1,6 +1,7 @@
 #include "ads_analytics/networks/fake_network.h"
 
 #include "ads_analytics/mediation/ads_event.h"
+#include "ads_analytics/mediation/mediation_network_rows.h"
 
 namespace Kivo::Services::Mediation {
 
@@ -23,5 +24,7 @@ void FakeNetwork::ShowRewardedAd(const std::string& placement) {
   Info("Show fake rewarded Ad", true);
   if (_eventBus) _eventBus->Invoke(AdsEvent::RewardedAdCompleted);
 }
+
+ENGINE_FACTORY_ROW(MediationNetworkRows, Engine::ToString(MediationNetwork::Fake), FakeNetwork)
 
 }  // namespace Kivo::Services::Mediation

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads_analytics/analytics/analytics_provider_rows.h"
 #include "ads_analytics/providers/app_metrica_payload_revenue_data.h"
 #include "ads_analytics/providers/decimal_price.h"
 #include "engine/console/console.h"
@@ -51,8 +52,8 @@ void AppMetricaProvider::HandleSendEvent(const std::string& name) {
   if (_activated) AppMetrica::Current().ReportEvent(name);
 }
 
-void AppMetricaProvider::HandleSendEventJson(const std::string& name, const std::string& json) {
-  if (_activated) AppMetrica::Current().ReportEvent(name, json);
+void AppMetricaProvider::HandleSendEventJson(const std::string& name, const Engine::Json& parameters) {
+  if (_activated) AppMetrica::Current().ReportEvent(name, parameters);
 }
 
 // The SDK knows fewer ad types than the mediation: the others ("AppOpen", "None") count
@@ -95,5 +96,7 @@ void AppMetricaProvider::HandleLogMessage(std::string_view condition, std::strin
                                           Engine::LogMessageType type) {
   if (type == Engine::LogMessageType::Exception) AppMetrica::Current().ReportError(condition, stackTrace);
 }
+
+ENGINE_FACTORY_ROW(AnalyticsProviderRows, "AppMetricaProvider", AppMetricaProvider)
 
 }  // namespace Kivo::Services::Analytics

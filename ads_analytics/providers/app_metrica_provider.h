@@ -24,7 +24,7 @@ class AppMetricaProvider final : public AnalyticsProviderBase {
 
  protected:
   void HandleSendEvent(const std::string& name) override;
-  void HandleSendEventJson(const std::string& name, const std::string& json) override;
+  void HandleSendEventJson(const std::string& name, const Engine::Json& parameters) override;
   void HandleSendAdRevenue(const Mediation::AdRevenueData& data) override;
   // A price that is no decimal number, or too large for 64-bit micros, is an error line
   // and nothing is reported.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "ads_analytics/analytics/analytics_provider_rows.h"
 #include "ads_analytics/providers/decimal_price.h"
 #include "engine/serialization/json_codec.h"
 #include "platform/analytics/firebase_analytics.h"
@@ -43,27 +44,12 @@ void FirebaseAnalyticsProvider::HandleSendEvent(const std::string& name) {
   FirebaseAnalytics::Current().LogEvent(name);
 }
 
-void FirebaseAnalyticsProvider::HandleSendEventJson(const std::string& name, const std::string& json) {
-  const auto parameters = ToParameters(name, json);
-  FirebaseAnalytics::Current().LogEvent(name, parameters);
+void FirebaseAnalyticsProvider::HandleSendEventJson(const std::string& name, const Engine::Json& parameters) {
+  FirebaseAnalytics::Current().LogEvent(name, ToParameters(parameters));
 }
 
-// A text the JSON reader refuses, or one that holds no object, gives the event without
-// parameters after an error line.
-std::vector<FirebaseParameter> FirebaseAnalyticsProvider::ToParameters(const std::string& name,
-                                                                       const std::string& json) {
+std::vector<FirebaseParameter> FirebaseAnalyticsProvider::ToParameters(const Engine::Json& object) {
   std::vector<FirebaseParameter> parameters;
-  Engine::Json object;
-  try {
-    object = Engine::ParseJson(json);
-  } catch (const Engine::JsonError& error) {
-    Error(fmt::format("Event '{0}' has no parameters: its JSON cannot be read ({1})", name, error.what()), true);
-    return parameters;
-  }
-  if (!object.is_object()) {
-    Error(fmt::format("Event '{0}' has no parameters: its JSON is no object", name), true);
-    return parameters;
-  }
   for (const auto& [member, value] : object.items()) AddParameter(parameters, member, value);
   return parameters;
 }
@@ -116,5 +102,7 @@ void FirebaseAnalyticsProvider::HandleSendPurchaseRevenue(const PurchaseRevenueD
   };
   FirebaseAnalytics::Current().LogEvent("purchase", parameters);
 }
+
+ENGINE_FACTORY_ROW(AnalyticsProviderRows, "FirebaseAnalyticsProvider", FirebaseAnalyticsProvider)
 
 }  // namespace Kivo::Services::Analytics

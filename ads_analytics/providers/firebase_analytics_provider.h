@@ -26,12 +26,12 @@ class FirebaseAnalyticsProvider final : public AnalyticsProviderBase {
 
  protected:
   void HandleSendEvent(const std::string& name) override;
-  void HandleSendEventJson(const std::string& name, const std::string& json) override;
+  void HandleSendEventJson(const std::string& name, const Engine::Json& parameters) override;
   void HandleSendAdRevenue(const Mediation::AdRevenueData& data) override;
   void HandleSendPurchaseRevenue(const PurchaseRevenueData& data) override;
 
  private:
-  std::vector<Platform::Analytics::FirebaseParameter> ToParameters(const std::string& name, const std::string& json);
+  std::vector<Platform::Analytics::FirebaseParameter> ToParameters(const Engine::Json& object);
   void AddParameter(std::vector<Platform::Analytics::FirebaseParameter>& parameters, const std::string& member,
                     const Engine::Json& value);
 

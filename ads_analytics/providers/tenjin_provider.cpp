@@ -1,6 +1,7 @@
 #include "ads_analytics/providers/tenjin_provider.h"
 
-#include "device/stubs/not_supported.h"
+#include "ads_analytics/analytics/analytics_provider_rows.h"
+#include "platform/not_supported.h"
 
 namespace Kivo::Services::Analytics {
 
@@ -9,12 +10,14 @@ TenjinProvider::TenjinProvider(IEventProviders& eventProviders, const AnalyticsS
 
 void TenjinProvider::HandleSendEvent(const std::string&) { LogNotSupported(); }
 
-void TenjinProvider::HandleSendEventJson(const std::string&, const std::string&) { LogNotSupported(); }
+void TenjinProvider::HandleSendEventJson(const std::string&, const Engine::Json&) { LogNotSupported(); }
 
 void TenjinProvider::HandleSendAdRevenue(const Mediation::AdRevenueData&) { LogNotSupported(); }
 
 void TenjinProvider::HandleSendPurchaseRevenue(const PurchaseRevenueData&) { LogNotSupported(); }
 
-void TenjinProvider::LogNotSupported() { Debug(NotSupportedLine("TenjinProvider"), _debug); }
+void TenjinProvider::LogNotSupported() { Debug(Platform::NotSupportedLine("TenjinProvider"), _debug); }
+
+ENGINE_FACTORY_ROW(AnalyticsProviderRows, "TenjinProvider", TenjinProvider)
 
 }  // namespace Kivo::Services::Analytics

@@ -16,7 +16,7 @@ class TenjinProvider final : public AnalyticsProviderBase {
 
  protected:
   void HandleSendEvent(const std::string& name) override;
-  void HandleSendEventJson(const std::string& name, const std::string& json) override;
+  void HandleSendEventJson(const std::string& name, const Engine::Json& parameters) override;
   void HandleSendAdRevenue(const Mediation::AdRevenueData& data) override;
   void HandleSendPurchaseRevenue(const PurchaseRevenueData& data) override;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/resources/asset.h"
-#include "framework/services/i_kivo_settings.h"
+#include "framework/settings/i_kivo_settings.h"
 
 namespace Kivo::Services::RemoteConfig {
 

@@ -3,7 +3,7 @@
 #include "ads_analytics/remote_config/remote_config_provider.h"
 #include "engine/core/fields.h"
 #include "engine/resources/asset.h"
-#include "framework/services/i_kivo_settings.h"
+#include "framework/settings/i_kivo_settings.h"
 
 namespace Kivo::Services::RemoteConfig {
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "device/localization/i_localization_service.h"
 #include "device/localization/localization_settings.h"
 #include "framework/services/service_base.h"
 #include "persistence/preferences/i_preferences_service.h"
+#include "persistence/translations/i_localization_service.h"
 
 namespace Kivo::Services::Localization {
 

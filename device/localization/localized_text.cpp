@@ -1,7 +1,7 @@
 #include "device/localization/localized_text.h"
 
-#include "device/localization/localization_extensions.h"
 #include "engine/scene/component_registry.h"
+#include "persistence/translations/localization_extensions.h"
 
 namespace Kivo::Services::Localization {
 

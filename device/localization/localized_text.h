@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "device/localization/i_localization_service.h"
 #include "engine/ui/text.h"
 #include "framework/services/mono_kivo.h"
+#include "persistence/translations/i_localization_service.h"
 
 namespace Kivo::Services::Localization {
 

@@ -28,6 +28,8 @@ class QualityService final : public ServiceBase, public IQualityService {
  private:
   std::string KeyOf(const char* suffix) const { return _settings->PrefsKey + "_" + suffix; }
   std::int32_t LoadInt(const char* suffix, std::int32_t defaultValue);
+  // An error line when the engine's levels disagree with QualityLevel's numbers.
+  void CheckLevelOrder();
   bool DefaultRunInBackground() const;
   std::int32_t DefaultTargetFrameRate() const;
   QualityLevel DefaultQualityLevel() const;

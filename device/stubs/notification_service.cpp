@@ -1,7 +1,7 @@
 #include "device/stubs/notification_service.h"
 
-#include "device/stubs/not_supported.h"
 #include "framework/resources/resources_extensions.h"
+#include "platform/not_supported.h"
 
 namespace Kivo::Services::Notification {
 
@@ -15,6 +15,6 @@ void NotificationService::CreateNotification(std::string_view, std::string_view,
   NotSupported();
 }
 
-void NotificationService::NotSupported() { Debug(NotSupportedLine("NotificationService"), _settings->Debug); }
+void NotificationService::NotSupported() { Debug(Platform::NotSupportedLine("NotificationService"), _settings->Debug); }
 
 }  // namespace Kivo::Services::Notification

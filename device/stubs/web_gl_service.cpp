@@ -1,7 +1,7 @@
 #include "device/stubs/web_gl_service.h"
 
-#include "device/stubs/not_supported.h"
 #include "framework/resources/resources_extensions.h"
+#include "platform/not_supported.h"
 
 namespace Kivo::Services::WebGL {
 
@@ -12,6 +12,6 @@ void WebGLService::GameIsReady() { NotSupported(); }
 void WebGLService::GameplayStart() { NotSupported(); }
 void WebGLService::GameplayStop() { NotSupported(); }
 
-void WebGLService::NotSupported() { Debug(NotSupportedLine("WebGLService"), _settings->Debug); }
+void WebGLService::NotSupported() { Debug(Platform::NotSupportedLine("WebGLService"), _settings->Debug); }
 
 }  // namespace Kivo::Services::WebGL

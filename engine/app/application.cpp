@@ -10,7 +10,7 @@
 #include "engine/core/main_thread.h"
 #include "engine/core/screen_cover.h"
 #include "engine/core/task.h"
-#include "engine/os/quality_settings.h"
+#include "engine/os/graphics_quality.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
@@ -63,7 +63,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   Time::Reset();
   FrameCost::Reset(_options.FrameCostClock ? _options.FrameCostClock : std::make_shared<RealClock>());
   Time::SetFixedDeltaTime(_options.FixedDeltaTime);
-  QualitySettings::SetLevels(_options.QualityLevels, _options.QualityLevel);
+  GraphicsQuality::SetLevels(_options.QualityLevels, _options.QualityLevel);
   MainThread::Clear();
   ScreenCover::s_shown = false;
   Resources::SetRoot(_options.ResourcesRoot);

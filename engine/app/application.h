@@ -21,6 +21,7 @@
 #include "engine/core/engine_module.h"
 #include "engine/os/quality_level_settings.h"
 #include "engine/time/clock.h"
+#include "engine/time/frame_pace.h"
 
 namespace Engine {
 
@@ -43,7 +44,7 @@ struct ApplicationOptions {
   // Seconds of one physics step, 0.001 to 1. A value outside is an error line and the
   // default.
   float FixedDeltaTime = kDefaultFixedDeltaTime;
-  // The project's quality levels and the one the run starts at (QualitySettings).
+  // The project's quality levels and the one the run starts at (GraphicsQuality).
   std::vector<QualityLevelSettings> QualityLevels = DefaultQualityLevels();
   int QualityLevel = kDefaultQualityLevel;
 
@@ -51,7 +52,7 @@ struct ApplicationOptions {
   static constexpr float kDefaultFixedDeltaTime = 0.02f;
 };
 
-class Application final : public IModuleHost, public IApplicationEvents {
+class Application final : public IModuleHost, public IApplicationEvents, public IFramePace {
  public:
   explicit Application(ApplicationOptions options = {});
   ~Application() override;
@@ -94,9 +95,9 @@ class Application final : public IModuleHost, public IApplicationEvents {
 
   int GetTargetFrameRate() const { return _options.TargetFrameRate; }
   // Outside 1 to 1000: an error line and the default.
-  void SetTargetFrameRate(int framesPerSecond);
+  void SetTargetFrameRate(int framesPerSecond) override;
   bool GetRunInBackground() const { return _runInBackground; }
-  void SetRunInBackground(bool run) { _runInBackground = run; }
+  void SetRunInBackground(bool run) override { _runInBackground = run; }
 
   // Ends the run: every component hears OnApplicationQuit, then the loaded scenes and
   // the persistent objects are destroyed. Also done by the destructor.

@@ -16,7 +16,7 @@ struct EngineSettings final : DataAsset {
   std::string FirstScene = "Boot";
   int TargetFrameRate = ApplicationOptions::kDefaultTargetFrameRate;
   float FixedDeltaTime = ApplicationOptions::kDefaultFixedDeltaTime;
-  // The project's quality levels (QualitySettings) and the one a run starts at.
+  // The project's quality levels (GraphicsQuality) and the one a run starts at.
   std::vector<QualityLevelSettings> QualityLevels = DefaultQualityLevels();
   int QualityLevel = kDefaultQualityLevel;
 

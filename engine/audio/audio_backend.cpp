@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/audio/null_audio_backend.h"
+#include "engine/core/replaceable_doors.h"
 
 namespace Engine {
 
@@ -25,6 +26,7 @@ std::uint32_t AudioVoice::NextSerial() {
 IAudioBackend& IAudioBackend::Current() { return *CurrentBackend(); }
 
 void IAudioBackend::SetCurrent(std::shared_ptr<IAudioBackend> backend) {
+  ENGINE_REPLACEABLE_DOOR(IAudioBackend);
   CurrentBackend() = backend ? std::move(backend) : std::make_shared<NullAudioBackend>();
 }
 

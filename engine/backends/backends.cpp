@@ -24,7 +24,7 @@ void Backends::InstallHeadless(IModuleHost& host, Vector2 screenSize) {
 bool Backends::InstallWindowed(IModuleHost& host, const WindowOptions& options) {
   auto window = SdlWindow::Open(options);
   if (!window) return false;
-  auto graphics = SdlGraphics::Create(window, options.VSync);
+  auto graphics = SdlGraphics::Create(window, options.VSync, options.ReadableFrames);
   if (!graphics) return false;
   Input::Reset();
   host.AddModule(std::make_shared<WindowModule>(host.Events(), window));

@@ -1,6 +1,7 @@
 #include "engine/console/console.h"
 
 #include "engine/console/terminal_sink.h"
+#include "engine/report/error_report.h"
 
 namespace Engine {
 
@@ -33,6 +34,10 @@ void Tell(std::string_view line, std::string_view stackTrace, LogMessageType typ
   const auto& received = State().MessageReceived;
   if (received.HasHandlers()) received.Invoke(line, stackTrace, type);
 }
+
+// What core reports reaches the console from the program's start on.
+[[maybe_unused]] const bool kReportsToConsole =
+    (ErrorReport::SetHandler({&Console::LogError, &Console::LogException}), true);
 
 }  // namespace
 

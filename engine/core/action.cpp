@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/console/console.h"
 #include "engine/core/type_name.h"
+#include "engine/report/error_report.h"
 
 namespace Engine::Internal {
 
@@ -14,7 +14,7 @@ std::uint64_t NextLambdaIdentity() {
 
 void ReportGoneTarget(std::string_view method, const std::type_info& target) {
 #ifndef NDEBUG
-  Console::LogError(
+  ErrorReport::Error(
       fmt::format("Handler '{0}' of a destroyed '{1}' not called: unsubscribe it before its owner is gone", method,
                   ClassName(target)));
 #else

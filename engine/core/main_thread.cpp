@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/console/console.h"
+#include "engine/report/error_report.h"
 #include "engine/time/time.h"
 
 namespace Engine {
@@ -77,9 +77,9 @@ void MainThread::RunPending() {
     try {
       work();
     } catch (const std::exception& error) {
-      Console::LogException(std::string("Unhandled exception: ") + error.what(), kQueuedWork);
+      ErrorReport::Exception(std::string("Unhandled exception: ") + error.what(), kQueuedWork);
     } catch (...) {
-      Console::LogException("Unhandled exception of an unknown type", kQueuedWork);
+      ErrorReport::Exception("Unhandled exception of an unknown type", kQueuedWork);
     }
   }
 }

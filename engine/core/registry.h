@@ -14,7 +14,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/console/console.h"
+#include "engine/report/error_report.h"
 
 namespace Engine {
 
@@ -29,8 +29,8 @@ class Registry {
   Entry* Add(std::string_view name, std::string_view typeName, Entry entry) {
     const auto found = _slots.find(name);
     if (found != _slots.end()) {
-      Console::LogError(_kind + " '" + std::string(name) + "' is registered twice: '" + found->second.TypeName +
-                        "' keeps it, '" + std::string(typeName) + "' is refused");
+      ErrorReport::Error(_kind + " '" + std::string(name) + "' is registered twice: '" + found->second.TypeName +
+                         "' keeps it, '" + std::string(typeName) + "' is refused");
       return nullptr;
     }
     auto& slot = _slots.emplace(std::string(name), Slot{std::string(typeName), std::move(entry)}).first->second;
@@ -55,3 +55,7 @@ class Registry {
 };
 
 }  // namespace Engine
+
+// A name of its own for each registering line: ENGINE_CONCAT_(kEntry_, __LINE__).
+#define ENGINE_CONCAT_INNER_(a, b) a##b
+#define ENGINE_CONCAT_(a, b) ENGINE_CONCAT_INNER_(a, b)

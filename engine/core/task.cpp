@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "engine/console/console.h"
+#include "engine/report/error_report.h"
 
 namespace Engine {
 
@@ -26,9 +26,9 @@ void ReportUnobservedTaskError(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& exception) {
-    Console::LogException(std::string("Unhandled exception: ") + exception.what(), "task nobody awaited");
+    ErrorReport::Exception(std::string("Unhandled exception: ") + exception.what(), "task nobody awaited");
   } catch (...) {
-    Console::LogException("Unhandled exception of an unknown type", "task nobody awaited");
+    ErrorReport::Exception("Unhandled exception of an unknown type", "task nobody awaited");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/console/console.h"
+#include "engine/core/replaceable_doors.h"
 #include "engine/os/system_url_opener.h"
 
 namespace Engine {
@@ -91,6 +92,7 @@ bool UrlOpener::OpenURL(std::string_view url) {
 UrlOpener& UrlOpener::Current() { return *CurrentOpener(); }
 
 void UrlOpener::SetCurrent(std::shared_ptr<UrlOpener> opener) {
+  ENGINE_REPLACEABLE_DOOR(UrlOpener);
   CurrentOpener() = opener ? std::move(opener) : std::make_shared<SystemUrlOpener>();
 }
 

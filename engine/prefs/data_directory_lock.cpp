@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,8 +57,13 @@ DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory) {
   _state = State::Held;
   const std::string id = std::to_string(getpid()) + "\n";
   // Without the id the lock holds all the same; a refused process only cannot name us.
+  // Written over the last holder's id, and cut to size only when that was longer: a
+  // truncation to nothing frees the file's block and costs a start up to a millisecond.
+  const auto length = static_cast<off_t>(id.size());
+  struct stat status {};
   [[maybe_unused]] const bool named =
-      ftruncate(_descriptor, 0) == 0 && pwrite(_descriptor, id.data(), id.size(), 0) == static_cast<ssize_t>(id.size());
+      pwrite(_descriptor, id.data(), id.size(), 0) == static_cast<ssize_t>(id.size()) &&
+      fstat(_descriptor, &status) == 0 && (status.st_size == length || ftruncate(_descriptor, length) == 0);
 }
 
 DataDirectoryLock::~DataDirectoryLock() {

@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include "engine/core/replaceable_doors.h"
+
 namespace Engine {
 
 namespace {
@@ -13,6 +15,9 @@ std::shared_ptr<IGraphics>& CurrentGraphics() {
 
 IGraphics* IGraphics::Current() { return CurrentGraphics().get(); }
 
-void IGraphics::SetCurrent(std::shared_ptr<IGraphics> graphics) { CurrentGraphics() = std::move(graphics); }
+void IGraphics::SetCurrent(std::shared_ptr<IGraphics> graphics) {
+  ENGINE_REPLACEABLE_DOOR(IGraphics);
+  CurrentGraphics() = std::move(graphics);
+}
 
 }  // namespace Engine

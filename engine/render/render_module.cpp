@@ -1,6 +1,6 @@
 #include "engine/render/render_module.h"
 
-#include "engine/os/quality_settings.h"
+#include "engine/os/graphics_quality.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/world_render_pass.h"
@@ -11,11 +11,11 @@ RenderModule::RenderModule(std::shared_ptr<IGraphics> graphics)
     : _graphics(std::move(graphics)), _worldPass(std::make_shared<WorldRenderPass>()) {
   IGraphics::SetCurrent(_graphics);
   RenderPasses::Add(_worldPass);
-  QualitySettings::OnLevelChanged().Subscribe(ENGINE_ACTION(&RenderModule::OnQualityLevelChanged));
+  GraphicsQuality::OnLevelChanged().Subscribe(ENGINE_ACTION(&RenderModule::OnQualityLevelChanged));
 }
 
 RenderModule::~RenderModule() {
-  QualitySettings::OnLevelChanged().Unsubscribe(ENGINE_ACTION(&RenderModule::OnQualityLevelChanged));
+  GraphicsQuality::OnLevelChanged().Unsubscribe(ENGINE_ACTION(&RenderModule::OnQualityLevelChanged));
   RenderPasses::Remove(_worldPass);
   if (IGraphics::Current() == _graphics.get()) IGraphics::SetCurrent(nullptr);
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/console/console.h"
-#include "engine/os/quality_settings.h"
+#include "engine/os/graphics_quality.h"
 #include "engine/render/sdl_texture.h"
 #include "engine/render/text_layout.h"
 #include "engine/time/frame_cost.h"
@@ -44,8 +44,8 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool vsync) {
 
 }  // namespace
 
-std::shared_ptr<SdlGraphics> SdlGraphics::Create(std::shared_ptr<SdlWindow> window, bool vsync) {
-  SetNewTextureFiltering(QualitySettings::GetLevel().Filtering);
+std::shared_ptr<SdlGraphics> SdlGraphics::Create(std::shared_ptr<SdlWindow> window, bool vsync, bool readableFrames) {
+  SetNewTextureFiltering(GraphicsQuality::GetLevel().Filtering);
   SDL_Renderer* renderer = window ? CreateWindowRenderer(window->GetHandle(), vsync) : nullptr;
   if (renderer == nullptr) {
     Console::LogError(std::string("Graphics: no renderer: ") + SDL_GetError());
@@ -55,11 +55,11 @@ std::shared_ptr<SdlGraphics> SdlGraphics::Create(std::shared_ptr<SdlWindow> wind
   SDL_GetRendererInfo(renderer, &info);
   Console::Log(std::string("Graphics: SDL renderer '") + info.name + "'" +
                ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? " with vsync" : ""));
-  return std::shared_ptr<SdlGraphics>(new SdlGraphics(std::move(window), nullptr, renderer));
+  return std::shared_ptr<SdlGraphics>(new SdlGraphics(std::move(window), nullptr, renderer, readableFrames));
 }
 
 std::shared_ptr<SdlGraphics> SdlGraphics::CreateOffscreen(int width, int height) {
-  SetNewTextureFiltering(QualitySettings::GetLevel().Filtering);
+  SetNewTextureFiltering(GraphicsQuality::GetLevel().Filtering);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (renderer == nullptr) {
@@ -67,13 +67,15 @@ std::shared_ptr<SdlGraphics> SdlGraphics::CreateOffscreen(int width, int height)
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::shared_ptr<SdlGraphics>(new SdlGraphics(nullptr, surface, renderer));
+  return std::shared_ptr<SdlGraphics>(new SdlGraphics(nullptr, surface, renderer, true));
 }
 
-SdlGraphics::SdlGraphics(std::shared_ptr<SdlWindow> window, SDL_Surface* surface, SDL_Renderer* renderer)
+SdlGraphics::SdlGraphics(std::shared_ptr<SdlWindow> window, SDL_Surface* surface, SDL_Renderer* renderer,
+                         bool readableFrames)
     : _window(std::move(window)),
       _surface(surface),
       _renderer(renderer, &SDL_DestroyRenderer),
+      _readableFrames(readableFrames),
       _atlas(std::make_unique<TextureAtlas>(renderer)) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
@@ -94,6 +96,7 @@ Vector2 SdlGraphics::GetScreenSize() const {
 }
 
 void SdlGraphics::PrepareFrameTarget() {
+  if (!_readableFrames) return;
   const Vector2 size = GetScreenSize();
   if (size == _frameSize) return;
   if (_frame != nullptr) SDL_DestroyTexture(_frame);
@@ -254,6 +257,11 @@ std::shared_ptr<Texture> SdlGraphics::LoadTexture(const std::filesystem::path& f
 }
 
 bool SdlGraphics::SaveScreenshot(const std::filesystem::path& file) {
+  if (!_readableFrames) {
+    Console::LogWarning("Graphics: frames go straight to the window and cannot be read back; nothing written to '" +
+                        file.string() + "'");
+    return false;
+  }
   if (!_hasFinishedFrame || _drawing) {
     Console::LogWarning("Graphics: no finished frame to write to '" + file.string() + "'");
     return false;

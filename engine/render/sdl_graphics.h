@@ -2,8 +2,9 @@
 
 // The SDL2 backend: an SDL_Renderer on a window (accelerated with vsync when the driver
 // offers it, else software), or, for tests and tools, SDL's software renderer on an
-// image in memory. Each frame is drawn into a target texture and then shown, so the
-// last finished frame can always be read back for a screenshot.
+// image in memory. With readable frames (always offscreen) each frame is drawn into a
+// target texture and then shown, so the last finished frame can be read back for a
+// screenshot; else frames go straight to the window.
 
 #include <SDL.h>
 
@@ -22,7 +23,7 @@ class SdlWindow;
 class SdlGraphics final : public IGraphics {
  public:
   // nullptr, after an error line, when no renderer can be made.
-  static std::shared_ptr<SdlGraphics> Create(std::shared_ptr<SdlWindow> window, bool vsync);
+  static std::shared_ptr<SdlGraphics> Create(std::shared_ptr<SdlWindow> window, bool vsync, bool readableFrames);
   static std::shared_ptr<SdlGraphics> CreateOffscreen(int width, int height);
   ~SdlGraphics() override;
   SdlGraphics(const SdlGraphics&) = delete;
@@ -45,7 +46,7 @@ class SdlGraphics final : public IGraphics {
 
  private:
   void ApplyClip();
-  SdlGraphics(std::shared_ptr<SdlWindow> window, SDL_Surface* surface, SDL_Renderer* renderer);
+  SdlGraphics(std::shared_ptr<SdlWindow> window, SDL_Surface* surface, SDL_Renderer* renderer, bool readableFrames);
   void PrepareFrameTarget();
   void DrawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
                     const Color& tint, const TextureRegion& region = {});
@@ -55,8 +56,9 @@ class SdlGraphics final : public IGraphics {
   SDL_Surface* _surface;
   // Textures hold it weakly: once it is gone, their SDL textures went with it.
   std::shared_ptr<SDL_Renderer> _renderer;
-  // The frame being drawn, or the last finished one; nullptr when the renderer has no
-  // target textures (then frames are drawn straight to the window).
+  bool _readableFrames;
+  // The frame being drawn, or the last finished one; nullptr when frames are not to be
+  // read or the renderer has no target textures (then they go straight to the window).
   SDL_Texture* _frame = nullptr;
   // The drawable size the frame texture was made for; none yet.
   Vector2 _frameSize{-1.0f};

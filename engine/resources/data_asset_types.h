@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/registry.h"
 #include "engine/core/type_name.h"
 #include "engine/resources/asset.h"
 #include "engine/serialization/field_by_field.h"
@@ -43,8 +44,6 @@ class DataAssetTypes {
   }
 };
 
-#define ENGINE_CONCAT_INNER_(a, b) a##b
-#define ENGINE_CONCAT_(a, b) ENGINE_CONCAT_INNER_(a, b)
 #define ENGINE_DATA_ASSET(Type)                                                                      \
   namespace {                                                                                        \
   [[maybe_unused]] const bool ENGINE_CONCAT_(kEngineDataAsset_,                                      \

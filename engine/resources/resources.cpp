@@ -1,8 +1,12 @@
 #include "engine/resources/resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <system_error>
 #include <unordered_map>
 
 #include "engine/console/console.h"
@@ -31,8 +35,23 @@ bool IsInsideRoot(std::string_view path) {
   return std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
 }
 
+std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+struct OpenFile {
+  explicit OpenFile(int descriptor) : Descriptor(descriptor) {}
+  ~OpenFile() {
+    if (Descriptor >= 0) close(Descriptor);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  int Descriptor;
+};
+
+// `file` was found under the root, so its path begins with the root's: no need to
+// resolve links (std::filesystem::relative reads every folder of both paths).
 std::string ResourcePathOf(const std::filesystem::path& file) {
-  auto relative = std::filesystem::relative(file, State().Root);
+  auto relative = file.lexically_normal().lexically_relative(State().Root.lexically_normal());
   relative.replace_extension();
   return relative.generic_string();
 }
@@ -40,20 +59,34 @@ std::string ResourcePathOf(const std::filesystem::path& file) {
 }  // namespace
 
 std::string ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) throw std::runtime_error("cannot open the file: " + error.message());
+  // A game start reads some eighty files: one open and one status each. Not blocking, so
+  // that a named pipe put in a file's place is refused instead of waited on.
+  const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat status {};
+  if (file.Descriptor < 0 || fstat(file.Descriptor, &status) != 0) {
+    throw std::runtime_error("cannot open the file: " + ErrorText(errno));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    throw std::runtime_error("cannot open the file: " + ErrorText(S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP));
+  }
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
   // Checked before reading, so an oversized file costs nothing.
   if (size > maxBytes) {
     throw std::runtime_error("the file has " + std::to_string(size) + " bytes, more than the " +
                              std::to_string(maxBytes) + " it may have");
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw std::runtime_error("cannot read the file");
-  return text.str();
+  std::string text(static_cast<std::size_t>(size), '\0');
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t got = read(file.Descriptor, text.data() + done, text.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw std::runtime_error("cannot read the file");
+    // The file got shorter since its status was read.
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  text.resize(done);
+  return text;
 }
 
 Json ReadJsonFile(const AssetFile& file) { return ParseJson(ReadWholeFile(file.Path, kJsonMaxBytes)); }

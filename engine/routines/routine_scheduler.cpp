@@ -4,7 +4,6 @@
 #include <cassert>
 
 #include "engine/console/console.h"
-#include "engine/scene/game_object.h"
 #include "engine/time/time.h"
 
 namespace Engine {
@@ -14,7 +13,7 @@ struct RoutineScheduler::Entry {
 
   std::uint64_t Id = 0;
   std::string Name;
-  Ref<Component> Host;
+  Ref<Object> Host;
   Routine::Handle Top;
   Routine::Handle Leaf;
   Wait Kind = Wait::None;
@@ -28,7 +27,7 @@ struct RoutineScheduler::Entry {
 };
 
 struct RoutineScheduler::DelayedCall {
-  Ref<Component> Host;
+  Ref<Object> Host;
   std::int64_t ReadyFrame = 0;
   double DueAt = 0;
   std::function<void()> Call;
@@ -37,20 +36,11 @@ struct RoutineScheduler::DelayedCall {
 
 RoutineScheduler::Entry* RoutineScheduler::s_running = nullptr;
 
-namespace {
-
-bool HostAlive(const Ref<Component>& host) {
-  const Component* component = host.Get();
-  return component != nullptr && !component->GetGameObject().IsBeingDestroyed();
-}
-
-}  // namespace
-
-RoutineScheduler::RoutineScheduler() = default;
+RoutineScheduler::RoutineScheduler(HostCheck canRun) : _canRun(canRun) {}
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
-Coroutine RoutineScheduler::Start(Component& host, Routine routine) {
+Coroutine RoutineScheduler::Start(Object& host, Routine routine) {
   auto entry = std::make_unique<Entry>();
   entry->Id = _nextId++;
   entry->Top = routine.Release();
@@ -75,13 +65,18 @@ void RoutineScheduler::Resume(Entry& entry) {
   if (entry.Top.done()) entry.Stopped = true;
 }
 
+bool RoutineScheduler::HostAlive(const Ref<Object>& host) const {
+  const Object* object = host.Get();
+  return object != nullptr && _canRun(*object);
+}
+
 void RoutineScheduler::Stop(const Coroutine& coroutine) {
   for (auto& entry : _entries) {
     if (entry->Id == coroutine.Id()) entry->Stopped = true;
   }
 }
 
-void RoutineScheduler::StopAll(const Component& host) {
+void RoutineScheduler::StopAll(const Object& host) {
   for (auto& entry : _entries) {
     if (entry->Host.Id() == host.GetInstanceId()) entry->Stopped = true;
   }
@@ -93,17 +88,17 @@ bool RoutineScheduler::IsRunning(const Coroutine& coroutine) const {
   });
 }
 
-void RoutineScheduler::Invoke(Component& host, float delay, std::function<void()> call) {
+void RoutineScheduler::Invoke(Object& host, float delay, std::function<void()> call) {
   _calls.push_back({&host, Time::GetFrameCount() + 1, Time::GetTimeAsDouble() + delay, std::move(call)});
 }
 
-void RoutineScheduler::CancelInvokes(const Component& host) {
+void RoutineScheduler::CancelInvokes(const Object& host) {
   for (auto& call : _calls) {
     if (call.Host.Id() == host.GetInstanceId()) call.Cancelled = true;
   }
 }
 
-void RoutineScheduler::Release(const Component& host) {
+void RoutineScheduler::Release(const Object& host) {
   StopAll(host);
   CancelInvokes(host);
   // Entries stay in place, as a Tick may be iterating them; Sweep removes them. Frames go

@@ -1,7 +1,9 @@
 #pragma once
 
 // Runs the timed routines and delayed calls of every component, once per frame after
-// Update. Each routine belongs to a host component and never outlives it.
+// Update. Each routine belongs to a host component and never outlives it. The scheduler
+// knows its hosts as engine objects: the scene that owns it says whether a live host
+// may still run (a component whose object is going may not).
 
 #include <cstdint>
 #include <functional>
@@ -14,26 +16,26 @@
 
 namespace Engine {
 
-class Component;
-
 class RoutineScheduler {
  public:
-  RoutineScheduler();
+  using HostCheck = bool (*)(const Object& host);
+
+  explicit RoutineScheduler(HostCheck canRun);
   ~RoutineScheduler();
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-  Coroutine Start(Component& host, Routine routine);
+  Coroutine Start(Object& host, Routine routine);
   void Stop(const Coroutine& coroutine);
-  void StopAll(const Component& host);
+  void StopAll(const Object& host);
   bool IsRunning(const Coroutine& coroutine) const;
 
-  void Invoke(Component& host, float delay, std::function<void()> call);
-  void CancelInvokes(const Component& host);
+  void Invoke(Object& host, float delay, std::function<void()> call);
+  void CancelInvokes(const Object& host);
   // The host is going now: its routines end and their frames (with their locals) are
   // destroyed at once, while the host still exists; a routine in the middle of running
   // goes at the next sweep instead.
-  void Release(const Component& host);
+  void Release(const Object& host);
 
   // Resumes every routine whose wait is over and makes every due delayed call.
   void Tick();
@@ -55,10 +57,12 @@ class RoutineScheduler {
   struct DelayedCall;
 
   void Resume(Entry& entry);
+  bool HostAlive(const Ref<Object>& host) const;
   bool IsDue(const Entry& entry) const;
   void Sweep();
   static Entry& Running();
 
+  const HostCheck _canRun;
   std::vector<std::unique_ptr<Entry>> _entries;
   std::vector<DelayedCall> _calls;
   std::uint64_t _nextId = 1;

@@ -11,9 +11,15 @@ namespace {
 
 World* s_current = nullptr;
 
+// Routines run on components only (Component's operations start them), and stop with
+// the object that is going.
+bool CanRunRoutines(const Object& host) {
+  return !static_cast<const Component&>(host).GetGameObject().IsBeingDestroyed();
+}
+
 }  // namespace
 
-World::World() {
+World::World() : _routines(&CanRunRoutines) {
   _persistentScene = &CreateScene("DontDestroyOnLoad");
   s_current = this;
 }

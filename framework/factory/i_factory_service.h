@@ -10,7 +10,7 @@
 #include "engine/core/type_name.h"
 #include "engine/math/math_types.h"
 #include "engine/scene/instantiate.h"
-#include "framework/logging/error_line.h"
+#include "framework/services/error_line.h"
 #include "framework/services/i_service.h"
 
 namespace Kivo::Services::Factory {

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "engine/os/date_time_format.h"
-#include "framework/logging/i_logger_service.h"
-#include "framework/logging/log_type.h"
 #include "framework/logging/logger_settings.h"
+#include "framework/services/i_logger_service.h"
+#include "framework/services/log_type.h"
 #include "framework/services/service_base.h"
 
 namespace Kivo::Services::Logger {

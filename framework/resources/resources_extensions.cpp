@@ -1,6 +1,6 @@
 #include "framework/resources/resources_extensions.h"
 
-#include "framework/logging/error_line.h"
+#include "framework/services/error_line.h"
 #include "framework/settings/kivo_constants.h"
 
 namespace Kivo::Extensions {

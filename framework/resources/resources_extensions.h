@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/resources/resources.h"
-#include "framework/services/i_kivo_settings.h"
+#include "framework/settings/i_kivo_settings.h"
 
 namespace Kivo::Extensions {
 

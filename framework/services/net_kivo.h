@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "engine/core/live_target.h"
-#include "framework/logging/i_logger_service.h"
-#include "framework/logging/log_type.h"
+#include "framework/services/i_logger_service.h"
+#include "framework/services/log_type.h"
 
 namespace Kivo::Services {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/logging/error_line.h"
+#include "framework/services/error_line.h"
 #include "framework/settings/kivo_constants.h"
 
 namespace Kivo::Services {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/bootstrap/scene_behaviour_base.h"
+#include "composition/bootstrap/scene_behaviour_base.h"
 
 namespace App::Scripts::Bootstrap {
 

@@ -9,7 +9,7 @@
 #include "engine/backends/backends.h"
 #include "engine/console/console.h"
 #include "engine/os/culture_info.h"
-#include "engine/os/quality_settings.h"
+#include "engine/os/graphics_quality.h"
 #include "engine/os/random.h"
 #include "engine/prefs/data_directory_lock.h"
 #include "engine/render/graphics.h"
@@ -22,7 +22,7 @@
 #include "game/cli/run_summary.h"
 #include "game/cli/run_trace.h"
 #include "game/tally/run_tally.h"
-#include "platform/stand_ins.h"
+#include "platform/stand_ins/stand_ins.h"
 
 namespace App::Cli {
 
@@ -75,7 +75,8 @@ int Play(const LaunchOptions& options, const Engine::EngineSettings& engine, boo
   applicationOptions.QualityLevel = engine.QualityLevel;
   Engine::Application application(applicationOptions);
   Engine::WindowOptions window;
-  window.VSync = Engine::QualitySettings::GetLevel().VSyncCount > 0;
+  window.VSync = Engine::GraphicsQuality::GetLevel().VSyncCount > 0;
+  window.ReadableFrames = !options.Screenshot.empty();
   if (options.WindowSize.size() == 2) {
     window.Width = options.WindowSize[0];
     window.Height = options.WindowSize[1];

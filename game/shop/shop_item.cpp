@@ -9,6 +9,7 @@
 #include "game/data/localization_constants.h"
 #include "game/tally/run_tally.h"
 #include "persistence/numbers/numbers_extensions.h"
+#include "persistence/translations/localization_extensions.h"
 
 namespace App::Scripts::Shop {
 

@@ -1,6 +1,6 @@
 #include "game/states/game_state.h"
 
-#include "game/services/spawner/i_spawner_service.h"
+#include "game/spawner/i_spawner_service.h"
 
 namespace App::Scripts::States {
 

@@ -17,6 +17,15 @@ ResetGameState::ResetGameState()
       _skills(GetService<Services::Skills::ISkillsService>()),
       _sceneLoader(GetService<Kivo::Services::SceneLoader::ISceneLoaderService>()) {
   if (_sceneLoader) _loadingCurtain = _sceneLoader->LoadingCurtain();
+  if (_skills) _skills->OnResetGameConfirmed().Subscribe(ENGINE_ACTION(&ResetGameState::OnResetGameConfirmed));
+}
+
+ResetGameState::~ResetGameState() {
+  if (_skills) _skills->OnResetGameConfirmed().Unsubscribe(ENGINE_ACTION(&ResetGameState::OnResetGameConfirmed));
+}
+
+void ResetGameState::OnResetGameConfirmed() {
+  if (_stateMachine) _stateMachine->Enter<ResetGameState>();
 }
 
 void ResetGameState::Enter() {

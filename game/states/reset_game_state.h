@@ -17,15 +17,21 @@ namespace App::Scripts::States {
 
 // Wipes the balance and every skill level (play time stays), stores that at once, and
 // starts the game scene again. A refused save does not stop it: the game goes on from
-// the reset values in memory.
+// the reset values in memory. Entered when the player confirms the reset skill: from
+// its making on it listens to the skills service for that.
 class ResetGameState final : public Kivo::Services::NetKivo, public Kivo::Services::StateMachine::IState<> {
  public:
   ResetGameState();
+  ~ResetGameState() override;
+  ResetGameState(const ResetGameState&) = delete;
+  ResetGameState& operator=(const ResetGameState&) = delete;
 
   void Enter() override;
   void Exit() override {}
 
  private:
+  void OnResetGameConfirmed();
+
   std::shared_ptr<Kivo::Services::StateMachine::IStateMachineService> _stateMachine;
   std::shared_ptr<Kivo::Services::SaveLoad::ISaveLoadService<Progress::ProgressData>> _saveLoad;
   std::shared_ptr<Services::Currency::ICurrencyService> _currency;

@@ -1,6 +1,6 @@
 #include "persistence/conversions/enum_extensions.h"
 
-#include "framework/logging/error_line.h"
+#include "framework/services/error_line.h"
 
 namespace Kivo::Extensions {
 

@@ -4,10 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "device/localization/localization_extensions.h"
 #include "framework/services/service_lookup.h"
 #include "persistence/date_time/i_date_time_service.h"
 #include "persistence/date_time/sec_constants.h"
+#include "persistence/translations/localization_extensions.h"
 
 namespace Kivo::Extensions {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/resources/asset.h"
-#include "framework/services/i_kivo_settings.h"
+#include "framework/settings/i_kivo_settings.h"
 #include "persistence/date_time/format_localization_data.h"
 
 namespace Kivo::Services::DateTime {

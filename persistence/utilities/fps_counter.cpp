@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "device/localization/localization_extensions.h"
 #include "engine/scene/component_registry.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
+#include "persistence/translations/localization_extensions.h"
 
 namespace Kivo::Utilities {
 

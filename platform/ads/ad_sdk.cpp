@@ -1,5 +1,6 @@
 #include "platform/ads/ad_sdk.h"
 
+#include "engine/core/replaceable_doors.h"
 #include "platform/ads/unavailable_ad_sdk.h"
 
 namespace Platform::Ads {
@@ -16,6 +17,7 @@ std::shared_ptr<AdSdk>& CurrentSdk() {
 AdSdk& AdSdk::Current() { return *CurrentSdk(); }
 
 void AdSdk::SetCurrent(std::shared_ptr<AdSdk> sdk) {
+  ENGINE_REPLACEABLE_DOOR(AdSdk);
   CurrentSdk() = sdk ? std::move(sdk) : std::make_shared<UnavailableAdSdk>();
 }
 

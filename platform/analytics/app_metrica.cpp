@@ -1,5 +1,6 @@
 #include "platform/analytics/app_metrica.h"
 
+#include "engine/core/replaceable_doors.h"
 #include "platform/analytics/simulated_app_metrica.h"
 
 namespace Platform::Analytics {
@@ -16,6 +17,7 @@ std::shared_ptr<AppMetrica>& CurrentMetrics() {
 AppMetrica& AppMetrica::Current() { return *CurrentMetrics(); }
 
 void AppMetrica::SetCurrent(std::shared_ptr<AppMetrica> metrics) {
+  ENGINE_REPLACEABLE_DOOR(AppMetrica);
   CurrentMetrics() = metrics ? std::move(metrics) : std::make_shared<SimulatedAppMetrica>();
 }
 

@@ -80,15 +80,9 @@ void SimulatedAppMetrica::ReportEvent(std::string_view name) {
   Record("reportEvent", name, Engine::Json::object());
 }
 
-void SimulatedAppMetrica::ReportEvent(std::string_view name, std::string_view json) {
+void SimulatedAppMetrica::ReportEvent(std::string_view name, const Engine::Json& parameters) {
   if (!Accepts("reportEvent")) return;
   if (name.empty()) return Refuse("reportEvent", "the event has no name");
-  Engine::Json parameters;
-  try {
-    parameters = Engine::ParseJson(json);
-  } catch (const Engine::JsonError&) {
-    parameters = nullptr;
-  }
   if (!parameters.is_object()) {
     return Refuse("reportEvent", fmt::format("the parameters of '{}' are not a JSON object", name));
   }

@@ -35,7 +35,7 @@ class SimulatedAppMetrica final : public AppMetrica {
 
   bool Activate(const AppMetricaConfig& config) override;
   void ReportEvent(std::string_view name) override;
-  void ReportEvent(std::string_view name, std::string_view json) override;
+  void ReportEvent(std::string_view name, const Engine::Json& parameters) override;
   void ReportAdRevenue(const AppMetricaAdRevenue& revenue) override;
   void ReportRevenue(const AppMetricaRevenue& revenue) override;
   void ReportError(std::string_view message, std::string_view stackTrace) override;

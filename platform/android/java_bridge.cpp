@@ -1,5 +1,6 @@
 #include "platform/android/java_bridge.h"
 
+#include "engine/core/replaceable_doors.h"
 #include "platform/android/unavailable_java_bridge.h"
 
 namespace Platform::Android {
@@ -16,6 +17,7 @@ std::shared_ptr<JavaBridge>& CurrentBridge() {
 JavaBridge& JavaBridge::Current() { return *CurrentBridge(); }
 
 void JavaBridge::SetCurrent(std::shared_ptr<JavaBridge> bridge) {
+  ENGINE_REPLACEABLE_DOOR(JavaBridge);
   CurrentBridge() = bridge ? std::move(bridge) : std::make_shared<UnavailableJavaBridge>();
 }
 

@@ -1,12 +1,12 @@
 #include "samples/window_gallery/window_gallery.h"
 
-#include "device/localization/localization_extensions.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/instantiate.h"
 #include "framework/scene_loader/i_scene_loader_service.h"
 #include "game/data/localization_constants.h"
 #include "game/ui/i_ui_service.h"
 #include "game/ui/windows/window_base.h"
+#include "persistence/translations/localization_extensions.h"
 
 namespace Samples::WindowGallery {
 

@@ -5,14 +5,14 @@
 #include "ads_analytics/country_checker/i_country_checker_service.h"
 #include "ads_analytics/remote_config/firebase_remote_config_settings.h"
 #include "ads_analytics/remote_config/remote_config_settings.h"
+#include "composition/bootstrap/project_behaviour_base.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
-#include "framework/bootstrap/project_behaviour_base.h"
 #include "framework/services/single_service.h"
 #include "persistence/serialization/json_extensions.h"
+#include "tests/common/framework_fixture.h"
 #include "tests/common/loopback_http_server.h"
-#include "tests/framework/support/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/core/replaceable_doors.h"
 #include "engine/prefs/player_prefs.h"
 
 namespace Engine::Testing {
@@ -21,11 +22,13 @@ std::filesystem::path MakeTemporaryFolder() {
 }  // namespace
 
 EngineFixture::EngineFixture() : _root(MakeTemporaryFolder()), _console(CaptureSink::Install()) {
+  ReplaceableDoors::ResetAll();
   std::filesystem::create_directories(ResourcesRoot());
 }
 
 EngineFixture::~EngineFixture() {
   StopApplication();
+  ReplaceableDoors::ResetAll();
   PlayerPrefs::Close();
   ::Engine::Console::SetEnabled(true);
   std::error_code error;

@@ -3,7 +3,8 @@
 // A headless application on the virtual clock, with its own resources root and data
 // directory under a fresh temporary folder, and the console captured. Frame costs are
 // measured on a clock of the fixture's that stands still unless the test moves it
-// (CostlyUpdate): no test reads the wall clock.
+// (CostlyUpdate): no test reads the wall clock. Every static door a test may replace
+// (X::SetCurrent) is at its default when the test starts and again when it ends.
 //
 //   class BombTest : public EngineFixture {};
 //   TEST_F(BombTest, Explodes) {

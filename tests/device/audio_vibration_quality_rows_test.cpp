@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "composition/bootstrap/project_behaviour_base.h"
 #include "device/audio/audio_settings.h"
 #include "device/audio/i_audio_service.h"
 #include "device/quality/i_quality_service.h"
@@ -11,10 +12,9 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
-#include "framework/bootstrap/project_behaviour_base.h"
 #include "framework/services/single_service.h"
 #include "persistence/serialization/json_extensions.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

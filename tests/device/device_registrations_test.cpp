@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "composition/bootstrap/project_behaviour_base.h"
 #include "device/random/i_random_service.h"
 #include "device/social/i_social_service.h"
 #include "device/stubs/i_engine_gaming_service.h"
@@ -8,9 +9,8 @@
 #include "device/stubs/i_web_gl_service.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
-#include "framework/bootstrap/project_behaviour_base.h"
 #include "framework/services/single_service.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/core/enum.h"
 #include "framework/resources/resources_extensions.h"
 #include "framework/settings/kivo_settings.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

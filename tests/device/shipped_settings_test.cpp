@@ -7,7 +7,7 @@
 #include "device/stubs/web_gl_settings.h"
 #include "engine/resources/resources.h"
 #include "persistence/serialization/json_extensions.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "framework/services/i_service.h"
 #include "game/services/skills/i_skill.h"
 
@@ -28,6 +29,9 @@ class ISkillsService : public virtual Kivo::Services::IProjectService {
   virtual double ZorbelCooldown() const = 0;
   // Every skill back to level 0 and the values recomputed; no skill's callback runs.
   virtual void Reset() = 0;
+  // Raised when the player, having bought the reset skill, confirms starting again from
+  // zero; the reset state answers it.
+  virtual Engine::Event<>& OnResetGameConfirmed() = 0;
 };
 
 }  // namespace App::Scripts::Services::Skills

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "device/localization/localization_extensions.h"
 #include "engine/core/type_name.h"
 #include "game/data/localization_constants.h"
 #include "game/services/skills/bomb_cooldown_skill.h"
@@ -13,9 +12,9 @@
 #include "game/services/skills/bomb_radius_skill.h"
 #include "game/services/skills/reset_game_skill.h"
 #include "game/services/skills/zorbel_cooldown_skill.h"
-#include "game/states/reset_game_state.h"
 #include "game/static_data/static_data_extensions.h"
 #include "persistence/conversions/enum_extensions.h"
+#include "persistence/translations/localization_extensions.h"
 
 namespace App::Scripts::Services::Skills {
 
@@ -27,7 +26,6 @@ void SkillsService::Inject() {
   _staticData = GetService<StaticData::IStaticDataService>();
   _saveLoad = GetService<ISaveLoadService<Progress::ProgressData>>();
   _ui = GetService<UI::IUIService>();
-  _stateMachine = GetService<Kivo::Services::StateMachine::IStateMachineService>();
 }
 
 void SkillsService::Init() {
@@ -132,9 +130,7 @@ void SkillsService::TryResetGame() {
       .SetCallbackConfirm(ENGINE_ACTION(&SkillsService::ResetGaveConfirm));
 }
 
-void SkillsService::ResetGaveConfirm() {
-  if (_stateMachine) _stateMachine->Enter<States::ResetGameState>();
-}
+void SkillsService::ResetGaveConfirm() { _onResetGameConfirmed.Invoke(); }
 
 void SkillsService::Reset() {
   for (const auto& skill : _skills) skill->Reset();

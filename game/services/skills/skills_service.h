@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/action.h"
+#include "engine/core/event.h"
 #include "framework/services/service_base.h"
-#include "framework/state_machine/i_state_machine_service.h"
 #include "game/progress/progress_data.h"
 #include "game/services/skills/i_skills_service.h"
 #include "game/static_data/i_static_data_service.h"
@@ -41,6 +41,7 @@ class SkillsService final : public Kivo::Services::ServiceBase,
   double BombCooldown() const override { return _bombCooldown; }
   double ZorbelCooldown() const override { return _zorbelCooldown; }
   void Reset() override;
+  Engine::Event<>& OnResetGameConfirmed() override { return _onResetGameConfirmed; }
 
   void UpdateProgress(Progress::ProgressData& data) override;
 
@@ -65,7 +66,6 @@ class SkillsService final : public Kivo::Services::ServiceBase,
   std::shared_ptr<StaticData::IStaticDataService> _staticData;
   std::shared_ptr<Kivo::Services::SaveLoad::ISaveLoadService<Progress::ProgressData>> _saveLoad;
   std::shared_ptr<UI::IUIService> _ui;
-  std::shared_ptr<Kivo::Services::StateMachine::IStateMachineService> _stateMachine;
   std::vector<std::shared_ptr<ISkill>> _skills;
   // A saved level of a skill that could not be built, written back unchanged in its
   // place: before the skill of `Before` in Skills (after the last when there is none).
@@ -79,6 +79,7 @@ class SkillsService final : public Kivo::Services::ServiceBase,
   double _bombRadius = 0;
   double _bombCooldown = 0;
   double _zorbelCooldown = 0;
+  Engine::Event<> _onResetGameConfirmed;
 };
 
 }  // namespace App::Scripts::Services::Skills

@@ -12,12 +12,12 @@
 #include <memory>
 
 #include "device/audio/i_audio_service.h"
-#include "device/localization/i_localization_service.h"
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
 #include "engine/ui/slider.h"
 #include "game/ui/windows/i_window.h"
 #include "game/ui/windows/window_base.h"
+#include "persistence/translations/i_localization_service.h"
 
 namespace App::Scripts::UI {
 

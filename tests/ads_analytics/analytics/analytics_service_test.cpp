@@ -14,8 +14,8 @@
 #include "engine/resources/resources.h"
 #include "framework/event_bus/event_bus_service.h"
 #include "persistence/preferences/preferences_service.h"
-#include "tests/ads_analytics/support/recording_analytics_provider.h"
-#include "tests/device/support/project_scope_fixture.h"
+#include "tests/common/project_scope_fixture.h"
+#include "tests/common/recording_analytics_provider.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <chrono>
 
 #include "engine/os/web_request_module.h"
+#include "tests/common/journal_services.h"
 #include "tests/common/loopback_http_server.h"
-#include "tests/device/support/project_scope_fixture.h"
-#include "tests/framework/support/journal_services.h"
+#include "tests/common/project_scope_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

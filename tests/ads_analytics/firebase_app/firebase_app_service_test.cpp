@@ -7,8 +7,8 @@
 
 #include "platform/app_services/app_services_sdk.h"
 #include "platform/app_services/simulated_app_services_sdk.h"
-#include "tests/device/support/project_scope_fixture.h"
-#include "tests/framework/support/journal_services.h"
+#include "tests/common/journal_services.h"
+#include "tests/common/project_scope_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -24,7 +24,7 @@
 #include "persistence/preferences/preferences_service.h"
 #include "persistence/serialization/json_extensions.h"
 #include "tests/ads_analytics/support/scripted_ad_sdk.h"
-#include "tests/device/support/project_scope_fixture.h"
+#include "tests/common/project_scope_fixture.h"
 
 namespace Kivo::Testing {
 

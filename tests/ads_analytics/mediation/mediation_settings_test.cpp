@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "composition/bootstrap/project_behaviour_base.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
-#include "framework/bootstrap/project_behaviour_base.h"
 #include "framework/services/single_service.h"
 #include "tests/ads_analytics/mediation/mediation_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "framework/event_bus/event_bus_service.h"
 #include "persistence/serialization/json_extensions.h"
 #include "tests/ads_analytics/support/scripted_ad_sdk.h"
-#include "tests/device/support/project_scope_fixture.h"
+#include "tests/common/project_scope_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

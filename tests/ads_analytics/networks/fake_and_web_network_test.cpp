@@ -9,7 +9,7 @@
 #include "ads_analytics/networks/web_network.h"
 #include "framework/event_bus/event_bus_service.h"
 #include "platform/runtime_platform.h"
-#include "tests/device/support/project_scope_fixture.h"
+#include "tests/common/project_scope_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

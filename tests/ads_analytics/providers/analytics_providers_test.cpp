@@ -15,7 +15,7 @@
 #include "platform/analytics/simulated_app_metrica.h"
 #include "platform/runtime_platform.h"
 #include "tests/ads_analytics/support/recording_analytics_sdks.h"
-#include "tests/device/support/project_scope_fixture.h"
+#include "tests/common/project_scope_fixture.h"
 
 namespace Platform::Analytics {
 inline void PrintTo(const FirebaseParameter& parameter, std::ostream* out) {
@@ -84,7 +84,7 @@ class AnalyticsProvidersTest : public ProjectScopeFixture {
   Parameters FirebaseParametersOf(AnalyticsService& analytics, const std::string& json) {
     firebase->Events.clear();
     Captured().Clear();
-    analytics.OnSendEventJson().Invoke("Payload", json);
+    analytics.OnSendEventJson().Invoke("Payload", Engine::ParseJson(json));
     EXPECT_EQ(firebase->Events.size(), 1u) << json;
     return firebase->Events.empty() ? Parameters{} : firebase->Events.back().Parameters;
   }
@@ -143,18 +143,6 @@ TEST_F(AnalyticsProvidersTest, MembersWithoutAParameterKindAreSkippedEachWithThe
   }
 }
 
-TEST_F(AnalyticsProvidersTest, JsonThatCannotBeReadGivesTheEventWithoutParameters) {
-  std::string deep;
-  for (int level = 0; level < 300; ++level) deep += R"({"a":)";
-  deep += "1" + std::string(300, '}');
-  auto analytics = Start();
-  for (const std::string& json : {deep, std::string(R"({"open":)"), std::string(R"([1,2])")}) {
-    EXPECT_THAT(FirebaseParametersOf(*analytics, json), IsEmpty()) << json.substr(0, 20);
-    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Event 'Payload' has no parameters"))) << json.substr(0, 20);
-  }
-  EXPECT_EQ(metrics->Events.back().Json, "[1,2]") << "the app-metrics SDK judges the text itself";
-}
-
 TEST_F(AnalyticsProvidersTest, TheAppMetricsSdkIsActivatedFromTheSettingsAndGetsEventsUnchanged) {
   auto analytics = Start();
   ASSERT_EQ(metrics->Activations.size(), 1u);
@@ -168,7 +156,7 @@ TEST_F(AnalyticsProvidersTest, TheAppMetricsSdkIsActivatedFromTheSettingsAndGets
   EXPECT_FALSE(config.DataSendingEnabled);
 
   analytics->SendEvent("LevelUp");
-  analytics->OnSendEventJson().Invoke("RewardedAdData", R"({"Count":2})");
+  analytics->OnSendEventJson().Invoke("RewardedAdData", Engine::Json{{"Count", 2}});
   EXPECT_THAT(metrics->Events, ElementsAre(RecordingAppMetrica::Event{"LevelUp", std::nullopt},
                                            RecordingAppMetrica::Event{"RewardedAdData", R"({"Count":2})"}));
   EXPECT_THAT(firebase->Events,
@@ -230,7 +218,7 @@ TEST_F(AnalyticsProvidersTest, AKeyTheAppMetricsSdkRefusesIsOneErrorLineAndNothi
     "PurchaseRevenue": true, "AdRevenue": true}})");
   auto& bus = *Services::ServiceLookup::Get<IEventBusService>();
   analytics->SendEvent("LevelUp");
-  analytics->OnSendEventJson().Invoke("RewardedAdData", R"({"Count":2})");
+  analytics->OnSendEventJson().Invoke("RewardedAdData", Engine::Json{{"Count", 2}});
   bus.Invoke(Purchase("0.99"));
   bus.Invoke(AdRevenueData{});
   analytics->Pause(true);
@@ -304,7 +292,7 @@ TEST_F(AnalyticsProvidersTest, TheThirdProviderOnlySaysItIsNotSupportedOncePerEv
     "TenjinSettings": {"Register": true, "CustomEvents": true, "PurchaseRevenue": true, "AdRevenue": true}})");
   Captured().Clear();
   analytics->SendEvent("LevelUp");
-  analytics->OnSendEventJson().Invoke("RewardedAdData", R"({"Count":2})");
+  analytics->OnSendEventJson().Invoke("RewardedAdData", Engine::Json{{"Count", 2}});
   Services::ServiceLookup::Get<IEventBusService>()->Invoke(Purchase("0.99"));
   Services::ServiceLookup::Get<IEventBusService>()->Invoke(AdRevenueData{});
   const std::string notSupported = "'" + Platform::GetPlatformName() + "' is not supported in 'TenjinProvider'";

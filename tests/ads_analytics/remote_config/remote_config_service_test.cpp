@@ -7,7 +7,7 @@
 #include "ads_analytics/remote_config/firebase_remote_config_provider.h"
 #include "ads_analytics/remote_config/firebase_remote_config_service.h"
 #include "ads_analytics/remote_config/local_remote_config_provider.h"
-#include "tests/device/support/project_scope_fixture.h"
+#include "tests/common/project_scope_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

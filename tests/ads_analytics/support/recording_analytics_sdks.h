@@ -36,8 +36,9 @@ class RecordingAppMetrica final : public Platform::Analytics::AppMetrica {
     return true;
   }
   void ReportEvent(std::string_view name) override { Events.push_back({std::string(name), std::nullopt}); }
-  void ReportEvent(std::string_view name, std::string_view json) override {
-    Events.push_back({std::string(name), std::string(json)});
+  // The parameters as their compact JSON text.
+  void ReportEvent(std::string_view name, const Engine::Json& parameters) override {
+    Events.push_back({std::string(name), parameters.dump()});
   }
   void ReportAdRevenue(const Platform::Analytics::AppMetricaAdRevenue& revenue) override {
     AdRevenues.push_back(revenue);

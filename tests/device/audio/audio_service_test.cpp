@@ -9,7 +9,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
 #include "persistence/preferences/preferences_service.h"
-#include "tests/device/support/project_scope_fixture.h"
+#include "tests/common/project_scope_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "device/localization/localization_extensions.h"
+#include "composition/bootstrap/project_behaviour_base.h"
 #include "engine/os/culture_info.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
-#include "framework/bootstrap/project_behaviour_base.h"
 #include "persistence/date_time/date_time_extensions.h"
 #include "persistence/numbers/numbers_extensions.h"
-#include "tests/device/localization/localization_fixture.h"
+#include "persistence/translations/localization_extensions.h"
+#include "tests/common/localization_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "device/localization/localization_extensions.h"
 #include "engine/os/system_language.h"
 #include "engine/prefs/player_prefs.h"
 #include "persistence/preferences/preferences_service.h"
-#include "tests/device/localization/localization_fixture.h"
+#include "persistence/translations/localization_extensions.h"
+#include "tests/common/localization_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object_template.h"
 #include "engine/ui/text.h"
-#include "tests/device/localization/localization_fixture.h"
+#include "tests/common/localization_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

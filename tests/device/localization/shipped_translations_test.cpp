@@ -7,7 +7,7 @@
 #include "device/localization/localization_data.h"
 #include "engine/resources/resources.h"
 #include "persistence/serialization/json_extensions.h"
-#include "tests/device/localization/localization_fixture.h"
+#include "tests/common/localization_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

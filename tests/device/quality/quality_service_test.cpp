@@ -3,13 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "engine/os/quality_settings.h"
+#include "engine/app/engine_settings.h"
+#include "engine/os/graphics_quality.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/serialization/json_codec.h"
 #include "engine/window/sleep_timeout.h"
 #include "persistence/preferences/preferences_service.h"
-#include "tests/device/support/project_scope_fixture.h"
+#include "tests/common/project_scope_fixture.h"
 
 namespace Kivo::Testing {
 namespace {
@@ -21,6 +28,7 @@ using Services::Quality::IQualityService;
 using Services::Quality::QualityLevel;
 using Services::Quality::QualityService;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
@@ -28,11 +36,19 @@ class QualityServiceTest : public ProjectScopeFixture {
  protected:
   void SetUp() override { CopyProjectResources("Kivo"); }
 
-  // A project whose engine knows `levelCount` quality levels, starting at the first.
+  // A project whose engine knows the first `levelCount` of the default quality levels,
+  // starting at the first.
   std::shared_ptr<QualityService> Start(int levelCount = 6,
                                         Platform::RuntimePlatform platform = Platform::GetRuntimePlatform()) {
+    auto levels = Engine::DefaultQualityLevels();
+    levels.resize(static_cast<std::size_t>(levelCount));
+    return StartWithLevels(std::move(levels), platform);
+  }
+
+  std::shared_ptr<QualityService> StartWithLevels(std::vector<Engine::QualityLevelSettings> levels,
+                                                  Platform::RuntimePlatform platform = Platform::GetRuntimePlatform()) {
     Engine::ApplicationOptions options;
-    options.QualityLevels.resize(static_cast<std::size_t>(levelCount));
+    options.QualityLevels = std::move(levels);
     options.QualityLevel = 0;
     StartApplication(options);
     Engine::SleepTimeout::Set(Engine::SleepTimeout::kSystemSetting);
@@ -48,7 +64,7 @@ TEST_F(QualityServiceTest, AFreshInstallationNeverSleepsRunsInTheBackgroundAt120
   EXPECT_EQ(Engine::SleepTimeout::Get(), Engine::SleepTimeout::kNeverSleep);
   EXPECT_TRUE(App().GetRunInBackground());
   EXPECT_EQ(App().GetTargetFrameRate(), 120);
-  EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 2);
+  EXPECT_EQ(Engine::GraphicsQuality::GetQualityLevel(), 2);
   EXPECT_EQ(PlayerPrefs::GetInt("QualitySettings_SleepTimeout", 0), -1);
   EXPECT_EQ(PlayerPrefs::GetInt("QualitySettings_TargetFrameRate", 0), 120);
   EXPECT_EQ(PlayerPrefs::GetString("QualitySettings_QualityLevel", ""), "Medium");
@@ -61,12 +77,12 @@ TEST_F(QualityServiceTest, ABrowserBuildStartsFromTheWebGLValuesAndFallsBackToIt
   auto quality = Start(4, Platform::RuntimePlatform::WebGLPlayer);
   EXPECT_FALSE(App().GetRunInBackground());
   EXPECT_EQ(App().GetTargetFrameRate(), 30);
-  EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 1);
+  EXPECT_EQ(Engine::GraphicsQuality::GetQualityLevel(), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("QualitySettings_TargetFrameRate", 0), 30);
   EXPECT_EQ(PlayerPrefs::GetString("QualitySettings_QualityLevel", ""), "Low");
 
   quality->SetQualityLevel(QualityLevel::Ultra, true);
-  EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 1);
+  EXPECT_EQ(Engine::GraphicsQuality::GetQualityLevel(), 1);
   EXPECT_EQ(PlayerPrefs::GetString("QualitySettings_QualityLevel", ""), "Low");
 
   // What was stored wins in a browser too.
@@ -91,12 +107,12 @@ TEST_F(QualityServiceTest, ALevelBeyondTheEnginesListFallsBackToTheSettingsLevel
   std::optional<bool> expensive;
   const Engine::Action<const Engine::QualityLevelSettings&, bool> listener{
       [&](const Engine::QualityLevelSettings&, bool applyExpensiveChanges) { expensive = applyExpensiveChanges; }};
-  Engine::QualitySettings::OnLevelChanged().Subscribe(listener);
+  Engine::GraphicsQuality::OnLevelChanged().Subscribe(listener);
   for (const auto& [level, error] : cases) {
     Captured().Clear();
     quality->SetQualityLevel(level, false);
     const std::string expected = error ? "Medium" : Engine::ToString(level);
-    EXPECT_EQ(Engine::ToString(static_cast<QualityLevel>(Engine::QualitySettings::GetQualityLevel())), expected);
+    EXPECT_EQ(Engine::ToString(static_cast<QualityLevel>(Engine::GraphicsQuality::GetQualityLevel())), expected);
     EXPECT_EQ(PlayerPrefs::GetString("QualitySettings_QualityLevel", ""), expected);
     EXPECT_EQ(expensive, false);
     if (error) {
@@ -105,7 +121,7 @@ TEST_F(QualityServiceTest, ALevelBeyondTheEnginesListFallsBackToTheSettingsLevel
       EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), IsEmpty());
     }
   }
-  Engine::QualitySettings::OnLevelChanged().Unsubscribe(listener);
+  Engine::GraphicsQuality::OnLevelChanged().Unsubscribe(listener);
 }
 
 TEST_F(QualityServiceTest, StoredValuesAreAppliedAtTheNextStart) {
@@ -118,7 +134,7 @@ TEST_F(QualityServiceTest, StoredValuesAreAppliedAtTheNextStart) {
   Start();
   EXPECT_EQ(App().GetTargetFrameRate(), 30);
   EXPECT_EQ(Engine::SleepTimeout::Get(), 90);
-  EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 1);
+  EXPECT_EQ(Engine::GraphicsQuality::GetQualityLevel(), 1);
 }
 
 TEST_F(QualityServiceTest, EverySetterWritesItsDebugLine) {
@@ -144,7 +160,49 @@ TEST_F(QualityServiceTest, AnUnknownLevelNameInTheAssetIsNamedAndTheRestOfTheAss
   EXPECT_THAT(errors.front(), HasSubstr("Kivo/QualitySettings"));
   EXPECT_THAT(errors.front(), HasSubstr("'QualityLevel'"));
   EXPECT_EQ(App().GetTargetFrameRate(), 24);
-  EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 2);
+  EXPECT_EQ(Engine::GraphicsQuality::GetQualityLevel(), 2);
+}
+
+std::vector<Engine::QualityLevelSettings> Named(std::initializer_list<const char*> names) {
+  std::vector<Engine::QualityLevelSettings> levels;
+  for (const char* name : names) levels.push_back({.Name = name});
+  return levels;
+}
+
+TEST_F(QualityServiceTest, EngineLevelsThatDoNotStandAtTheirNumbersAreAnErrorLineAtStart) {
+  const struct {
+    const char* Case;
+    std::vector<Engine::QualityLevelSettings> Levels;
+    std::vector<std::string> Errors;
+  } cases[] = {
+      {"in order", Engine::DefaultQualityLevels(), {}},
+      {"fewer, in order", Named({"VeryLow", "Low", "Medium"}), {}},
+      {"two swapped",
+       Named({"VeryLow", "Medium", "Low", "High", "VeryHigh", "Ultra"}),
+       {"The engine's quality levels (EngineSettings.json) are not in the order of the quality service's: level 1 "
+        "is 'Medium', not 'Low'"}},
+      {"names of their own",
+       Named({"Fast", "Fancy"}),
+       {"The engine's quality levels (EngineSettings.json) are not in the order of the quality service's: level 0 "
+        "is 'Fast', not 'VeryLow'"}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Case);
+    Captured().Clear();
+    StartWithLevels(test.Levels);
+    EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), ElementsAreArray(test.Errors));
+    Restart();
+  }
+}
+
+TEST_F(QualityServiceTest, TheShippedEngineSettingsHoldTheLevelsAtTheirNumbers) {
+  std::ifstream file(std::string(KIVO_SOURCE_DIR) + "/resources/EngineSettings.json");
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  Engine::EngineSettings shipped;
+  Engine::FromJsonValue(Engine::ParseJson(text), shipped);
+  ASSERT_EQ(shipped.QualityLevels.size(), Engine::EnumValues<QualityLevel>().size());
+  StartWithLevels(shipped.QualityLevels);
+  EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error), IsEmpty());
 }
 
 TEST_F(QualityServiceTest, TheStoredLevelIsTheOneTheEngineHasInForce) {
@@ -152,7 +210,7 @@ TEST_F(QualityServiceTest, TheStoredLevelIsTheOneTheEngineHasInForce) {
   auto quality = Start(2);
   Captured().Clear();
   quality->SetQualityLevel(QualityLevel::Ultra, true);
-  EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 0);
+  EXPECT_EQ(Engine::GraphicsQuality::GetQualityLevel(), 0);
   EXPECT_EQ(PlayerPrefs::GetString("QualitySettings_QualityLevel", ""), "VeryLow");
   EXPECT_THAT(Captured().Lines(Engine::LogChannel::Error),
               ElementsAre(HasSubstr("Quality level 'Ultra' by index '5' not found")));

@@ -13,7 +13,7 @@
 #include "engine/os/random.h"
 #include "engine/resources/resources.h"
 #include "persistence/conversions/invariant_text.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

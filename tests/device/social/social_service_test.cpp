@@ -6,7 +6,7 @@
 #include "engine/os/recording_url_opener.h"
 #include "engine/prefs/player_prefs.h"
 #include "persistence/preferences/preferences_service.h"
-#include "tests/device/support/project_scope_fixture.h"
+#include "tests/common/project_scope_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -4,8 +4,8 @@
 #include "device/stubs/notification_service.h"
 #include "device/stubs/web_gl_service.h"
 #include "platform/android/java_bridge.h"
+#include "tests/common/framework_fixture.h"
 #include "tests/common/recording_java_bridge.h"
-#include "tests/framework/support/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

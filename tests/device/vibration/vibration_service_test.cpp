@@ -6,8 +6,8 @@
 #include "engine/prefs/player_prefs.h"
 #include "persistence/preferences/preferences_service.h"
 #include "platform/runtime_platform.h"
+#include "tests/common/project_scope_fixture.h"
 #include "tests/common/recording_java_bridge.h"
-#include "tests/device/support/project_scope_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -6,6 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "tests/common/engine_fixture.h"
 
 namespace Engine::Testing {
@@ -30,6 +35,20 @@ TEST_F(DataDirectoryLockTest, ASecondHolderIsRefusedWithTheFirstOnesProcess) {
   const auto mode = std::filesystem::status(DataDirectory() / DataDirectoryLock::kFileName).permissions();
   EXPECT_EQ(mode & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(DataDirectoryLockTest, TheFileHoldsOnlyTheNewHoldersIdOverALongerOrShorterOldOne) {
+  const auto file = DataDirectory() / DataDirectoryLock::kFileName;
+  const std::string id = std::to_string(getpid()) + "\n";
+  for (const std::string& left : std::vector<std::string>{"123456789012345\n", "7\n", id}) {
+    std::filesystem::create_directories(DataDirectory());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << left;
+    const DataDirectoryLock lock(DataDirectory());
+    ASSERT_EQ(lock.GetState(), State::Held);
+    std::ifstream in(file, std::ios::binary);
+    const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(held, id) << "left behind: " << left;
+  }
 }
 
 TEST_F(DataDirectoryLockTest, AKilledHolderLeavesNoLockBehind) {

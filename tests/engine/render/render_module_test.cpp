@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/os/quality_settings.h"
+#include "engine/os/graphics_quality.h"
 #include "tests/common/engine_fixture.h"
 #include "engine/render/recording_graphics.h"
 
@@ -19,11 +19,11 @@ TEST_F(RenderModuleTest, EveryChangeOfQualityLevelReachesTheGraphicsWhileTheModu
   {
     RenderModule module(graphics);
     EXPECT_EQ(IGraphics::Current(), graphics.get());
-    QualitySettings::SetQualityLevel(0, false);
-    QualitySettings::SetQualityLevel(5, true);
-    QualitySettings::SetQualityLevel(9, true);
+    GraphicsQuality::SetQualityLevel(0, false);
+    GraphicsQuality::SetQualityLevel(5, true);
+    GraphicsQuality::SetQualityLevel(9, true);
   }
-  QualitySettings::SetQualityLevel(1, true);
+  GraphicsQuality::SetQualityLevel(1, true);
   EXPECT_EQ(graphics->QualityLevels(), (Applied{{"VeryLow", false}, {"Ultra", true}}));
   EXPECT_EQ(IGraphics::Current(), nullptr);
 }

@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "engine/os/quality_settings.h"
+#include "engine/os/graphics_quality.h"
 #include "engine/render/font.h"
 #include "engine/render/null_graphics.h"
 #include "engine/render/sdl_texture.h"
@@ -254,8 +254,8 @@ class TextureFilteringTest : public SdlGraphicsTest {
   }
 
   static const QualityLevelSettings& Level(int index) {
-    QualitySettings::SetQualityLevel(index);
-    return QualitySettings::GetLevel();
+    GraphicsQuality::SetQualityLevel(index);
+    return GraphicsQuality::GetLevel();
   }
 };
 
@@ -280,7 +280,7 @@ TEST_F(TextureFilteringTest, AnExpensiveChangeRefiltersEveryLoadedImage) {
 }
 
 TEST_F(TextureFilteringTest, ANewBackendFollowsTheLevelInForce) {
-  QualitySettings::SetQualityLevel(0);
+  GraphicsQuality::SetQualityLevel(0);
   _graphics = SdlGraphics::CreateOffscreen(20, 20);
   ASSERT_NE(_graphics, nullptr);
   EXPECT_EQ(Load()->GetFiltering(), TextureFiltering::Nearest);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/backends/backends.h"
@@ -11,6 +12,8 @@
 
 namespace Engine::Testing {
 namespace {
+
+using ::testing::ElementsAre;
 
 class WindowScreenshotTest : public EngineFixture {};
 
@@ -27,6 +30,7 @@ TEST_F(WindowScreenshotTest, TheWindowBackendDrawsSpritesIntoAScreenshot) {
   WindowOptions options;
   options.Width = 270;
   options.Height = 480;
+  options.ReadableFrames = true;
   ASSERT_TRUE(Backends::InstallWindowed(app, options));
 
   const Color background{0.1f, 0.1f, 0.3f, 1};
@@ -51,6 +55,31 @@ TEST_F(WindowScreenshotTest, TheWindowBackendDrawsSpritesIntoAScreenshot) {
   EXPECT_EQ(shot.At(shot.Width / 2, shot.Height / 2), Rgba(230, 40, 40));
   const Color32 corner = ToColor32(background);
   EXPECT_EQ(shot.At(0, 0), Rgba(corner.r, corner.g, corner.b));
+  StopApplication();
+}
+
+TEST_F(WindowScreenshotTest, FramesDrawnStraightToTheWindowAreNotWrittenAndTheLineSaysWhy) {
+  if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+  auto display = VirtualDisplay::Start();
+  ASSERT_TRUE(display) << "Xvfb did not start";
+  ScopedEnvironment environment;
+  UseDisplay(environment, *display);
+
+  Application& app = StartApplication();
+  WindowOptions options;
+  options.Width = 270;
+  options.Height = 480;
+  ASSERT_TRUE(Backends::InstallWindowed(app, options));
+  GameObject::Create("Camera")->AddComponent<Camera>();
+  app.RunFrames(2);
+  KeepLoadedLibraries();
+
+  const auto file = Root() / "window.png";
+  EXPECT_FALSE(IGraphics::Current()->SaveScreenshot(file));
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_THAT(Captured().Lines(LogChannel::Warning),
+              ElementsAre("Graphics: frames go straight to the window and cannot be read back; nothing written to '" +
+                          file.string() + "'"));
   StopApplication();
 }
 

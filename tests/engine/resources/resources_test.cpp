@@ -1,15 +1,20 @@
 #include "engine/resources/resources.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/fields.h"
 #include "engine/resources/asset.h"
+#include "engine/resources/asset_loader.h"
 #include "engine/resources/asset_json.h"
 #include "engine/resources/data_asset_types.h"
 #include "tests/common/engine_fixture.h"
@@ -327,6 +332,32 @@ TEST_F(ResourcesTest, TextAssetsHoldTheFilesExactBytes) {
   EXPECT_EQ(Resources::Load<TextAsset>("Texts/Blob")->GetText(), bytes);
   EXPECT_EQ(Resources::Load<TextAsset>("Config/Game")->GetText(), R"({"Lives": 5})");
   EXPECT_EQ(Resources::LoadAll<TextAsset>("Texts").size(), 2u);
+}
+
+TEST_F(ResourcesTest, ARootReachedThroughALinkGivesTheSamePaths) {
+  const auto linked = Root() / "linked-resources";
+  std::filesystem::create_directory_symlink(ResourcesRoot(), linked);
+  Resources::SetRoot(linked / ".");
+  EXPECT_EQ(Describe(Resources::LoadAll<SkillRecord>("Skills/deeper")),
+            (std::vector<std::string>{"Skills/deeper/e_ice ice 2", "Skills/deeper/f_fire fire 3"}));
+}
+
+TEST_F(ResourcesTest, AFolderOrANamedPipeInAFilesPlaceIsRefusedAtOnce) {
+  const auto pipe = Root() / "pipe.json";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {ResourcesRoot(), "cannot open the file: Is a directory"},
+      {pipe, "cannot open the file: Operation not supported"},
+      {Root() / "absent.json", "cannot open the file: No such file or directory"},
+  };
+  for (const auto& [file, reason] : cases) {
+    try {
+      ReadWholeFile(file);
+      ADD_FAILURE() << file << " was read";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), reason) << file;
+    }
+  }
 }
 
 }  // namespace

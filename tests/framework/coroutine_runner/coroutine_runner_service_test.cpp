@@ -5,7 +5,7 @@
 
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_manager.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -17,8 +17,8 @@
 #include "engine/ui/graphic.h"
 #include "framework/developer_overlay/overlay_report.h"
 #include "tests/common/costly_update.h"
-#include "tests/framework/support/framework_fixture.h"
-#include "tests/framework/support/journal_services.h"
+#include "tests/common/framework_fixture.h"
+#include "tests/common/journal_services.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/services/service_base.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

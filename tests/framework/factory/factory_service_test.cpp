@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/component_registry.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "framework/logging/kivo_logger.h"
 #include "framework/services/service.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

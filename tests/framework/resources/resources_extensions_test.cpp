@@ -7,7 +7,7 @@
 #include "framework/logging/logger_service.h"
 #include "framework/logging/logger_settings.h"
 #include "framework/services/service.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "framework/scene_loader/loading_curtain.h"
 #include "framework/scene_loader/scene_loader_service.h"
 #include "persistence/preferences/preferences_service.h"
-#include "tests/device/support/project_scope_fixture.h"
+#include "tests/common/project_scope_fixture.h"
 
 namespace Kivo::Testing {
 

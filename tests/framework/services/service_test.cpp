@@ -5,10 +5,10 @@
 
 #include <utility>
 
-#include "framework/logging/i_logger_service.h"
+#include "framework/services/i_logger_service.h"
 #include "framework/services/service_slots.h"
-#include "tests/framework/support/framework_fixture.h"
-#include "tests/framework/support/journal_services.h"
+#include "tests/common/framework_fixture.h"
+#include "tests/common/journal_services.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/resources/resources.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

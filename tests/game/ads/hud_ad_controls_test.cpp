@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "device/localization/i_localization_service.h"
 #include "device/localization/localization_settings.h"
 #include "engine/render/screen.h"
 #include "engine/resources/resources.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "framework/services/service_lookup.h"
 #include "game/hud/game_hud.h"
+#include "persistence/translations/i_localization_service.h"
 #include "tests/game/support/game_scene_fixture.h"
 
 namespace App::Testing {

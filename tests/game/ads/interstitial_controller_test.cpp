@@ -12,7 +12,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/instantiate.h"
 #include "persistence/preferences/preferences_service.h"
-#include "tests/device/support/project_scope_fixture.h"
+#include "tests/common/project_scope_fixture.h"
 #include "tests/game/support/scripted_mediation_service.h"
 
 namespace App::Testing {

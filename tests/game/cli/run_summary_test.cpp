@@ -12,7 +12,7 @@
 #include "game/tally/run_tally.h"
 #include "persistence/preferences/preferences_service.h"
 #include "tests/common/costly_update.h"
-#include "tests/framework/support/journal_services.h"
+#include "tests/common/journal_services.h"
 #include "tests/game/services/support/game_services_fixture.h"
 
 namespace App::Testing {

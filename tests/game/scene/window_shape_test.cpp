@@ -19,8 +19,8 @@
 #include "game/hud/game_hud.h"
 #include "game/parallax/view_fill.h"
 #include "game/player/player_controller.h"
-#include "game/services/spawner/enemy_spawn_point.h"
 #include "game/shop/shop_item.h"
+#include "game/spawner/enemy_spawn_point.h"
 #include "tests/game/support/game_scene_fixture.h"
 
 namespace App::Testing {

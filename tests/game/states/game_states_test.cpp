@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "device/localization/localization_extensions.h"
+#include "composition/bootstrap/scene_behaviour_base.h"
 #include "device/localization/localization_service.h"
 #include "engine/backends/backends.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_manager.h"
-#include "framework/bootstrap/scene_behaviour_base.h"
 #include "framework/coroutine_runner/coroutine_runner_service.h"
 #include "framework/scene_loader/scene_loader_service.h"
 #include "framework/services/service_lookup.h"
-#include "game/services/spawner/i_spawner_service.h"
+#include "game/spawner/i_spawner_service.h"
 #include "game/states/game_state.h"
 #include "game/states/load_state.h"
 #include "game/states/menu_state.h"
 #include "game/states/reset_game_state.h"
 #include "game/ui/windows/confirmation_window.h"
 #include "persistence/preferences/preferences_service.h"
+#include "persistence/translations/localization_extensions.h"
 #include "tests/game/services/support/game_services_fixture.h"
 
 namespace App::Testing {

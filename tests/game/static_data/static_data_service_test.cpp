@@ -14,7 +14,7 @@
 #include "game/static_data/records/reset_game_static_data.h"
 #include "game/static_data/records/zorbel_cooldown_static_data.h"
 #include "game/static_data/static_data_extensions.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace App::Testing {
 namespace {

@@ -19,7 +19,7 @@
 #include "persistence/save_load/i_save_load_service.h"
 #include "persistence/serialization/json_extensions.h"
 #include "platform/app_services/simulated_app_services_sdk.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 #include "tests/game/support/live_components.h"
 
 namespace App::Testing {

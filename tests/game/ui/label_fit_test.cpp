@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "device/localization/i_localization_service.h"
+#include "persistence/translations/i_localization_service.h"
 #include "device/localization/localized_text.h"
 #include "engine/render/null_graphics.h"
 #include "engine/resources/resources.h"

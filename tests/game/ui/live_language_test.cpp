@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "device/localization/i_localization_service.h"
+#include "persistence/translations/i_localization_service.h"
 #include "device/localization/localized_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"

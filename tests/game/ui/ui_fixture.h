@@ -21,7 +21,7 @@
 #include "game/static_data/static_data_service.h"
 #include "game/ui/ui_service.h"
 #include "persistence/preferences/preferences_service.h"
-#include "tests/device/support/project_scope_fixture.h"
+#include "tests/common/project_scope_fixture.h"
 
 namespace App::Testing {
 

@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "device/localization/i_localization_service.h"
 #include "engine/os/system_language.h"
 #include "engine/ui/text.h"
 #include "framework/services/service_lookup.h"
+#include "persistence/translations/i_localization_service.h"
 #include "tests/game/support/template_keys.h"
 #include "tests/game/ui/ui_fixture.h"
 

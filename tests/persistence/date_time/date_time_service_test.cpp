@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "persistence/date_time/date_time_extensions.h"
-#include "tests/device/localization/localization_fixture.h"
+#include "tests/common/localization_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/os/culture_info.h"
 #include "persistence/numbers/numbers_extensions.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

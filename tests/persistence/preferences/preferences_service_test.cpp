@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/player_prefs.h"
+#include "tests/common/framework_fixture.h"
 #include "tests/common/sqlite_file.h"
-#include "tests/framework/support/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

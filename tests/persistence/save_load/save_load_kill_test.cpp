@@ -17,7 +17,7 @@
 #include "persistence/save_load/save_load_service.h"
 #include "persistence/serialization/json_extensions.h"
 #include "tests/common/faulty_vfs.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

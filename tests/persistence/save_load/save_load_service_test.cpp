@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "composition/bootstrap/project_behaviour_base.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
-#include "framework/bootstrap/project_behaviour_base.h"
 #include "framework/services/service_lookup.h"
 #include "tests/common/faulty_vfs.h"
+#include "tests/common/framework_fixture.h"
 #include "tests/common/sqlite_file.h"
-#include "tests/framework/support/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

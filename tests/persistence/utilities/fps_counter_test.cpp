@@ -3,14 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "device/localization/i_localization_service.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object_template.h"
 #include "engine/ui/text.h"
 #include "framework/services/service.h"
 #include "framework/services/service_base.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "persistence/translations/i_localization_service.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Kivo::Testing {
 namespace {

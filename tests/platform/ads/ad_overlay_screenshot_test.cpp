@@ -36,6 +36,7 @@ TEST_F(AdOverlayScreenshotTest, AShownInterstitialCoversTheWindowWithTheTestAd) 
   Engine::WindowOptions options;
   options.Width = 270;
   options.Height = 480;
+  options.ReadableFrames = true;
   ASSERT_TRUE(Engine::Backends::InstallWindowed(app, options));
   SimulatedAdSdk::Install(app);
   const Engine::Color background{0.2f, 0.6f, 0.3f, 1};

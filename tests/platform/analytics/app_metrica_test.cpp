@@ -68,7 +68,10 @@ TEST_F(AppMetricaTest, EveryReportBeforeAnActivationWithAValidKeyIsRefused) {
     std::function<void(AppMetrica&)> Make;
   } reports[] = {
       {"reportEvent", [](AppMetrica& metrics) { metrics.ReportEvent("PlayTimeData"); }},
-      {"reportEvent", [](AppMetrica& metrics) { metrics.ReportEvent("RewardedAdData", R"({"Count":2})"); }},
+      {"reportEvent",
+       [](AppMetrica& metrics) {
+         metrics.ReportEvent("RewardedAdData", Engine::Json{{"Count", 2}});
+       }},
       {"reportAdRevenue", [](AppMetrica& metrics) { metrics.ReportAdRevenue(AdRevenue()); }},
       {"reportRevenue", [](AppMetrica& metrics) { metrics.ReportRevenue(Purchase()); }},
       {"reportError", [](AppMetrica& metrics) { metrics.ReportError("boom", "at Update()"); }},
@@ -96,18 +99,20 @@ TEST_F(AppMetricaTest, AfterActivationReportsTheServiceWouldRefuseAreErrorLines)
   } cases[] = {
       {"event without a name", [](AppMetrica& metrics) { metrics.ReportEvent(""); },
        "AppMetrica refused 'reportEvent': the event has no name"},
-      {"JSON event without a name", [](AppMetrica& metrics) { metrics.ReportEvent("", R"({"Count":2})"); },
-       "AppMetrica refused 'reportEvent': the event has no name"},
-      {"parameters not JSON", [](AppMetrica& metrics) { metrics.ReportEvent("Bad", "{Count:2}"); },
-       "AppMetrica refused 'reportEvent': the parameters of 'Bad' are not a JSON object"},
-      {"parameters an array", [](AppMetrica& metrics) { metrics.ReportEvent("Bad", "[1,2]"); },
-       "AppMetrica refused 'reportEvent': the parameters of 'Bad' are not a JSON object"},
-      {"parameters cut short", [](AppMetrica& metrics) { metrics.ReportEvent("Bad", R"({"Count":)"); },
-       "AppMetrica refused 'reportEvent': the parameters of 'Bad' are not a JSON object"},
-      {"parameters nested past what the shared reader takes",
+      {"JSON event without a name",
        [](AppMetrica& metrics) {
-         metrics.ReportEvent("Bad", R"({"Count":)" + std::string(300, '[') + std::string(300, ']') + "}");
+         metrics.ReportEvent("", Engine::Json{{"Count", 2}});
        },
+       "AppMetrica refused 'reportEvent': the event has no name"},
+      {"parameters null", [](AppMetrica& metrics) { metrics.ReportEvent("Bad", Engine::Json()); },
+       "AppMetrica refused 'reportEvent': the parameters of 'Bad' are not a JSON object"},
+      {"parameters an array",
+       [](AppMetrica& metrics) {
+         metrics.ReportEvent("Bad", Engine::Json::array({1, 2}));
+       },
+       "AppMetrica refused 'reportEvent': the parameters of 'Bad' are not a JSON object"},
+      {"parameters an object's text",
+       [](AppMetrica& metrics) { metrics.ReportEvent("Bad", Engine::Json(R"({"Count":2})")); },
        "AppMetrica refused 'reportEvent': the parameters of 'Bad' are not a JSON object"},
       {"ad revenue in no currency",
        [](AppMetrica& metrics) {
@@ -152,7 +157,7 @@ TEST_F(AppMetricaTest, AfterActivationReportsTheServiceWouldRefuseAreErrorLines)
 TEST_F(AppMetricaTest, AcceptedCallsAreJsonLinesAndTheKeyAndReceiptStayOutOfThem) {
   Metrics().Activate({.ApiKey = kKey, .SessionTimeout = 20, .DataSendingEnabled = false});
   Metrics().ReportEvent("PlayTimeData");
-  Metrics().ReportEvent("RewardedAdData", R"({"Count":2,"Nested":{"a":[1,2]}})");
+  Metrics().ReportEvent("RewardedAdData", Engine::ParseJson(R"({"Count":2,"Nested":{"a":[1,2]}})"));
   Metrics().ReportAdRevenue(AdRevenue());
   Metrics().ReportRevenue(Purchase());
   Metrics().ReportError("Null reference in Bomb", "Bomb.Update()\nSpawner.Tick()");

@@ -7,7 +7,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_manager.h"
 #include "game/ui/windows/window_base.h"
-#include "tests/framework/support/framework_fixture.h"
+#include "tests/common/framework_fixture.h"
 
 namespace Samples::Testing {
 namespace {

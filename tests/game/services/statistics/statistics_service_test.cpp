@@ -13,8 +13,8 @@
 #include "engine/time/time.h"
 #include "game/static_data/static_data_service.h"
 #include "persistence/preferences/preferences_service.h"
-#include "tests/ads_analytics/support/recording_analytics_provider.h"
-#include "tests/device/support/project_scope_fixture.h"
+#include "tests/common/project_scope_fixture.h"
+#include "tests/common/recording_analytics_provider.h"
 #include "tests/game/services/support/recording_progress_service.h"
 
 namespace App::Testing {

@@ -20,7 +20,7 @@
 #include "game/services/skills/skills_service.h"
 #include "game/static_data/static_data_service.h"
 #include "game/ui/ui_service.h"
-#include "tests/device/support/project_scope_fixture.h"
+#include "tests/common/project_scope_fixture.h"
 #include "tests/game/services/support/recording_progress_service.h"
 
 namespace App::Testing {

@@ -58,7 +58,8 @@ DENSER_RATIO = 4
 # Game time of the first visit before the checks, and for the page to follow a new size.
 # (At the phone's pixels a software-drawn frame is slow: the budgets are small.)
 FIRST_VISIT_MS = 2000
-SETTLE_MS = 200
+# Frames the game draws at a new size before it is looked at.
+SETTLE_FRAMES = 5
 # Real time the canvas may take to follow a new size.
 SETTLE_SECONDS = 60
 # Real time a screenshot may take, and how often it is asked for.
@@ -447,23 +448,33 @@ def first_visit(browser, address, scratch, shots):
         two_fingers(page, PORTRAIT)
         buy_first_card(page, PORTRAIT)
         drag_shop(page, PORTRAIT)
-
-        emulate_screen(page, LANDSCAPE, PIXEL_RATIO)
-        play(page, SETTLE_MS)
-        check_canvas(page, LANDSCAPE, PIXEL_RATIO, "rotated to landscape")
-        check_no_band(screenshot(page, shots, "phone-landscape.png"), "landscape")
-        emulate_screen(page, PORTRAIT, DENSER_RATIO)
-        play(page, SETTLE_MS)
-        check_canvas(page, PORTRAIT, DENSER_RATIO, "back in portrait on a denser screen")
-        emulate_screen(page, LANDSCAPE, PIXEL_RATIO)
-        play(page, SETTLE_MS)
-        emulate_screen(page, PORTRAIT, PIXEL_RATIO)
-        play(page, SETTLE_MS)
-        check_canvas(page, PORTRAIT, PIXEL_RATIO, "back in portrait")
-
         return life_cycle(page, scratch)
     finally:
         report_console(page, scratch, "first visit")
+        page.call("Page.close")
+
+
+def rotated_visit(browser, address, scratch, shots):
+    """The phone turned and back, on the page's own clock: headless Chromium takes no
+    screenshot of a page resized after it ran on virtual time."""
+    page = open_phone_page(browser)
+    page.clock_held = False
+    try:
+        page.call("Page.navigate", url=address)
+        wait_until_running(page)
+        for size, ratio, what in ((LANDSCAPE, PIXEL_RATIO, "rotated to landscape"),
+                                  (PORTRAIT, DENSER_RATIO, "back in portrait on a denser screen"),
+                                  (LANDSCAPE, PIXEL_RATIO, "in landscape again"),
+                                  (PORTRAIT, PIXEL_RATIO, "back in portrait")):
+            emulate_screen(page, size, ratio)
+            check_canvas(page, size, ratio, what)
+            if what == "rotated to landscape":
+                # A few frames drawn at the new size.
+                frames = summary(page)["frames"]
+                until(page, f"window.kivoPage.summary().frames >= {frames + SETTLE_FRAMES}")
+                check_no_band(screenshot(page, shots, "phone-landscape.png"), "landscape")
+    finally:
+        report_console(page, scratch, "rotated visit")
         page.call("Page.close")
 
 
@@ -592,6 +603,7 @@ def main():
     try:
         with Chromium(os.path.join(scratch, "profile"), window=PORTRAIT, flags=FLAGS) as browser:
             saved = first_visit(browser, address, scratch, shots)
+            rotated_visit(browser, address, scratch, shots)
             stop(server)
             offline_visit(browser, address, scratch, saved)
             server, _ = serve(site, int(address.rsplit(":", 1)[1].strip("/")))

@@ -513,14 +513,21 @@ def build_id(site):
 
 
 WAIT_FOR_NEW_WORKER = """navigator.serviceWorker.getRegistration().then(function (registration) {
-    return registration.update().then(function () {
-        const worker = registration.installing || registration.waiting;
-        if (!worker) return "none";
-        if (worker.state === "installed" || worker.state === "redundant") return worker.state;
-        return new Promise(function (resolve) {
-            worker.addEventListener("statechange", function () {
+    // The new worker is caught as it is found: a failed install may be over before
+    // update() has answered.
+    return new Promise(function (resolve) {
+        let found = false;
+        registration.addEventListener("updatefound", function () {
+            found = true;
+            const worker = registration.installing;
+            const settle = function () {
                 if (worker.state === "installed" || worker.state === "redundant") resolve(worker.state);
-            });
+            };
+            worker.addEventListener("statechange", settle);
+            settle();
+        }, {once: true});
+        registration.update().then(function () {
+            if (!found) resolve("none");
         });
     });
 })"""

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "engine/core/task.h"
 #include "engine/os/culture_info.h"
 #include "engine/resources/resources.h"
 #include "persistence/numbers/numbers_service.h"

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/app/application.h"
+#include "engine/core/task.h"
 #include "framework/services/service.h"
 #include "framework/settings/kivo_settings.h"
 

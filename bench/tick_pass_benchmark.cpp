@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "engine/core/task.h"
 #include "framework/services/i_service.h"
 #include "framework/services/service.h"
 #include "framework/services/service_base.h"

@@ -6,6 +6,7 @@ the placeholder bomb, character and background tile, and the browser build's app
 
 Usage: scripts/generate_sprites.py [SPRITES_FOLDER [ICONS_FOLDER]]"""
 
+import json
 import math
 import random
 import struct
@@ -284,8 +285,9 @@ def thrower():
     return pic
 
 
-def walker(step):
-    """A Zorbel walking left, in one of two steps; its body bobs between them."""
+def walker(step, dazed=False):
+    """A Zorbel walking left, in one of two steps; its body bobs between them. A dazed
+    one (the moment it is hit) has its eye crossed out and its mouth open in an "O"."""
     pic = Picture(120, 124)
     body, belly, feet = (120, 200, 90), (190, 235, 150), (70, 130, 60)
     bob = 0 if step == 0 else 4
@@ -299,15 +301,41 @@ def walker(step):
     pic.shape(*ellipse(60, 62 + bob, 40, 40), lit(body, 60, 62 + bob, 40), outline=3)
     pic.paint(*ellipse(58, 50 + bob, 24, 20), belly)
     pic.shape(*circle(44, 76 + bob, 17), (255, 255, 255), outline=2.5)
-    pic.paint(*circle(38, 75 + bob, 8), (200, 40, 70))
-    pic.paint(*circle(37, 75 + bob, 4), INK)
-    pic.paint(*circle(41, 80 + bob, 2.5), (255, 255, 255))
-    mouth = lambda px, py: max(math.hypot(px - 40, py - (56 + bob)) - 12, py - (56 + bob))
-    pic.shape(mouth, (28, 44 + bob, 52, 56 + bob), (110, 30, 50), outline=2)
-    pic.paint(*polygon([(33, 56 + bob), (39, 56 + bob), (36, 50 + bob)]), (255, 255, 255))
-    pic.paint(*polygon([(42, 56 + bob), (48, 56 + bob), (45, 50 + bob)]), (255, 255, 255))
+    if dazed:
+        for dx in (-1, 1):
+            pic.paint(*capsule(44 - 8, 76 + bob - 8 * dx, 44 + 8, 76 + bob + 8 * dx, 3), INK)
+        pic.shape(*ellipse(40, 50 + bob, 8, 9), (110, 30, 50), outline=2)
+    else:
+        pic.paint(*circle(38, 75 + bob, 8), (200, 40, 70))
+        pic.paint(*circle(37, 75 + bob, 4), INK)
+        pic.paint(*circle(41, 80 + bob, 2.5), (255, 255, 255))
+        mouth = lambda px, py: max(math.hypot(px - 40, py - (56 + bob)) - 12, py - (56 + bob))
+        pic.shape(mouth, (28, 44 + bob, 52, 56 + bob), (110, 30, 50), outline=2)
+        pic.paint(*polygon([(33, 56 + bob), (39, 56 + bob), (36, 50 + bob)]), (255, 255, 255))
+        pic.paint(*polygon([(42, 56 + bob), (48, 56 + bob), (45, 50 + bob)]), (255, 255, 255))
     pic.shape(*capsule(56, 98 + bob, 48, 114 + bob, 5), (240, 170, 60), outline=2.5)
     pic.shape(*capsule(74, 98 + bob, 82, 114 + bob, 5), (240, 170, 60), outline=2.5)
+    return pic
+
+
+def poof():
+    """The puff of dust a Zorbel leaves when it is hit: a ring of round clouds with a few
+    sparks between them, radius 0.8 at 100 pixels a unit."""
+    size = 160
+    pic = Picture(size, size)
+    c = size / 2
+    puffs = []
+    for i in range(8):
+        a = math.radians(i * 45 + 10)
+        puffs.append(circle(c + 52 * math.cos(a), c + 52 * math.sin(a), 18 + 5 * (i % 3)))
+    pic.shape(*union(*puffs), lit((236, 236, 244), c, c, 70), outline=2.5)
+    for i in range(4):
+        a = math.radians(i * 90 + 55)
+        x, y = c + 40 * math.cos(a), c + 40 * math.sin(a)
+        for turn in (0, 90):
+            b = math.radians(turn + 45)
+            pic.paint(*capsule(x - 7 * math.cos(b), y - 7 * math.sin(b), x + 7 * math.cos(b), y + 7 * math.sin(b), 2),
+                      (255, 226, 120))
     return pic
 
 
@@ -389,31 +417,25 @@ def badge(pic, colour):
 
 WHITE = (255, 255, 255)
 
+# The glyphs of the skill icons, each drawn on its badge.
 
-def icon_bombs_per_second():
-    pic = Picture(128, 128)
-    badge(pic, (80, 180, 90))
+
+def glyph_stopwatch(pic):
     pic.shape(*circle(64, 60, 32), WHITE, outline=3)
     pic.shape(*rounded_box(64, 98, 8, 6, 2), WHITE, outline=3)
     pic.shape(*capsule(64, 60, 64, 82, 4), INK)
     pic.shape(*capsule(64, 60, 80, 52, 4), INK)
     pic.paint(*circle(64, 60, 5), (220, 60, 50))
-    return pic
 
 
-def icon_bombs_per_kill():
-    pic = Picture(128, 128)
-    badge(pic, (220, 80, 70))
+def glyph_crosshair(pic):
     pic.shape(*ring(64, 64, 30, 8), WHITE, outline=2.5)
     pic.shape(*circle(64, 64, 10), WHITE, outline=2.5)
     for x0, y0, x1, y1 in ((64, 16, 64, 36), (64, 92, 64, 112), (16, 64, 36, 64), (92, 64, 112, 64)):
         pic.shape(*capsule(x0, y0, x1, y1, 4), WHITE, outline=2.5)
-    return pic
 
 
-def icon_blast_radius():
-    pic = Picture(128, 128)
-    badge(pic, (245, 150, 40))
+def glyph_blast(pic):
     burst = blast()
     # The blast, shrunk into the badge.
     for y in range(128):
@@ -427,34 +449,53 @@ def icon_blast_radius():
                     pixel[i] = src[i] + pixel[i] * keep
                 pixel[3] = src[3] + pixel[3] * keep
     pic.paint(*ring(64, 64, 44, 4), WHITE, alpha=0.9)
-    return pic
 
 
-def icon_throw_cooldown():
-    pic = Picture(128, 128)
-    badge(pic, (70, 130, 220))
+def glyph_hourglass(pic):
     pic.shape(*polygon([(40, 100), (88, 100), (64, 64)]), WHITE, outline=3)
     pic.shape(*polygon([(64, 64), (88, 28), (40, 28)]), WHITE, outline=3)
     pic.paint(*polygon([(52, 34), (76, 34), (64, 50)]), (240, 190, 80))
     pic.shape(*rounded_box(64, 104, 28, 5, 2), (150, 100, 60), outline=3)
     pic.shape(*rounded_box(64, 24, 28, 5, 2), (150, 100, 60), outline=3)
-    return pic
 
 
-def icon_spawn_interval():
-    pic = Picture(128, 128)
-    badge(pic, (150, 90, 210))
+def glyph_fast_forward(pic):
     for dx in (-18, 14):
         pic.shape(*polygon([(44 + dx, 96), (44 + dx, 32), (84 + dx, 64)]), WHITE, outline=3)
-    return pic
 
 
-def icon_reset():
-    pic = Picture(128, 128)
-    badge(pic, (110, 110, 130))
+def glyph_restart(pic):
     pic.shape(*arc(64, 64, 30, 10, 60, 350), WHITE, outline=3)
     pic.shape(*polygon([(78, 100), (96, 78), (102, 106)]), WHITE, outline=3)
+
+
+# The skill icons by the name a skill record's "Icon" gives under Sprites/Icons: the
+# badge's colour and the glyph on it. A new upgrade's icon is one row here.
+SKILL_ICONS = {
+    "BombPerSec": ((80, 180, 90), glyph_stopwatch),
+    "BombPerZorbel": ((220, 80, 70), glyph_crosshair),
+    "BombRadius": ((245, 150, 40), glyph_blast),
+    "BombCooldown": ((70, 130, 220), glyph_hourglass),
+    "ZorbelCooldown": ((150, 90, 210), glyph_fast_forward),
+    "ResetGame": ((110, 110, 130), glyph_restart),
+}
+
+
+def skill_icon(colour, glyph):
+    pic = Picture(128, 128)
+    badge(pic, colour)
+    glyph(pic)
     return pic
+
+
+def unknown_skill_icons(root):
+    """The icons that the skill catalogue names and SKILL_ICONS has no row for."""
+    named = set()
+    for record in sorted((root / "resources" / "Services" / "SkillStaticData").rglob("*.json")):
+        icon = json.loads(record.read_text()).get("Icon", "")
+        if icon.startswith("Sprites/Icons/"):
+            named.add((icon.removeprefix("Sprites/Icons/"), record.name))
+    return sorted((name, record) for name, record in named if name not in SKILL_ICONS)
 
 
 def shop_card():
@@ -493,26 +534,85 @@ def pill():
     return pic
 
 
+# ---------------------------------------------------------------------------------------
+# The windows' parts. Each is drawn small and sliced when used (the Image's "Type":
+# "Sliced"): the numbers in each docstring are the Border to give it, in pixels (left,
+# bottom, right, top), which keeps the rounded corners whole at any size.
+
+
+def window_panel():
+    """A window's backdrop: a rounded card with the field's ink outline, lighter at the
+    top, and a thin light rim inside. Border 44, 44, 44, 44."""
+    pic = Picture(128, 128)
+    pic.paint(*rounded_box(64, 64, 63, 63, 34), INK)
+    pic.paint(*rounded_box(64, 64, 59, 59, 30), vertical_gradient((28, 34, 62), (48, 60, 104), 8, 120))
+    pic.paint(*rounded_box(64, 64, 52, 52, 24), (140, 160, 220), alpha=0.35)
+    pic.paint(*rounded_box(64, 64, 50, 50, 22), vertical_gradient((28, 34, 62), (46, 57, 100), 14, 114))
+    return pic
+
+
+def button():
+    """A white button to tint: rounded, outlined, with a darker lip at the bottom and a
+    shine at the top, so a tinted button looks raised. Border 30, 30, 30, 30."""
+    pic = Picture(96, 96)
+    pic.paint(*rounded_box(48, 48, 47, 47, 26), INK)
+    pic.paint(*rounded_box(48, 48, 44, 44, 23), (190, 190, 200))
+    pic.paint(*rounded_box(48, 53, 44, 39, 23), vertical_gradient((236, 236, 240), (255, 255, 255), 14, 92))
+    pic.paint(*rounded_box(48, 80, 32, 4, 4), (255, 255, 255), alpha=0.5)
+    return pic
+
+
+def slider_track():
+    """A slider's groove (and, tinted, its fill): a white bar with round ends and an
+    outline. Border 20, 20, 20, 20."""
+    pic = Picture(64, 40)
+    pic.paint(*rounded_box(32, 20, 31, 19, 18), INK)
+    pic.paint(*rounded_box(32, 20, 28, 16, 15), vertical_gradient((210, 210, 220), (255, 255, 255), 4, 36))
+    return pic
+
+
+def slider_handle():
+    """A slider's knob: a white disc with the outline, a rim and a shine (not sliced)."""
+    pic = Picture(96, 96)
+    pic.shape(*circle(48, 46, 40), lit((250, 250, 255), 48, 46, 40), outline=4)
+    pic.paint(*ring(48, 46, 30, 3), (190, 195, 215))
+    pic.paint(*circle(36, 60, 8), (255, 255, 255), alpha=0.8)
+    return pic
+
+
+def bubble():
+    """A speech bubble whose tail, at its bottom left, points down to the speaker.
+    Border 64, 52, 32, 30."""
+    pic = Picture(128, 96)
+    tail = polygon([(30, 30), (58, 30), (20, 3)])
+    body = rounded_box(64, 60, 62, 34, 26)
+    pic.paint(*union(body, tail), INK, grow=3)
+    pic.paint(*union(body, tail), (255, 252, 240))
+    return pic
+
+
 GAME_SPRITES = [
     ("Game/Varnokel", thrower),
     ("Game/ZorbelStep1", lambda: walker(0)),
     ("Game/ZorbelStep2", lambda: walker(1)),
+    ("Game/ZorbelHit", lambda: walker(0, dazed=True)),
+    ("Game/Poof", poof),
     ("Game/Bomb", game_bomb),
     ("Game/Blast", blast),
     ("Game/Grass", grass),
     ("Game/Soil", soil),
     ("Game/Sky", sky),
     ("Icons/Bomb", balance_icon),
-    ("Icons/BombPerSec", icon_bombs_per_second),
-    ("Icons/BombPerZorbel", icon_bombs_per_kill),
-    ("Icons/BombRadius", icon_blast_radius),
-    ("Icons/BombCooldown", icon_throw_cooldown),
-    ("Icons/ZorbelCooldown", icon_spawn_interval),
-    ("Icons/ResetGame", icon_reset),
+    *[(f"Icons/{name}", lambda row=row: skill_icon(*row)) for name, row in SKILL_ICONS.items()],
     ("UI/ShopCard", shop_card),
     ("UI/ShopPlate", shop_plate),
     ("UI/ShopPanel", panel),
     ("UI/Pill", pill),
+    ("UI/Panel", window_panel),
+    ("UI/Button", button),
+    ("UI/SliderTrack", slider_track),
+    ("UI/SliderHandle", slider_handle),
+    ("UI/Bubble", bubble),
 ]
 
 
@@ -582,6 +682,10 @@ def clouds(x, y):
 
 def main():
     root = Path(__file__).resolve().parent.parent
+    unknown = unknown_skill_icons(root)
+    if unknown:
+        sys.exit("\n".join(f"Skill record '{record}' names the icon '{name}', which SKILL_ICONS has no row for"
+                            for name, record in unknown))
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "resources" / "Sprites"
     icons = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "web" / "icons"
     for size in (192, 512):

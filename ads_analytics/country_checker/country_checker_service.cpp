@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads_analytics/country_checker/location_data.h"
+#include "engine/core/task.h"
 #include "engine/os/web_request.h"
 #include "framework/resources/resources_extensions.h"
 #include "persistence/serialization/json_extensions.h"

@@ -6,6 +6,7 @@
 
 #include "ads_analytics/country_checker/country_checker_settings.h"
 #include "ads_analytics/country_checker/i_country_checker_service.h"
+#include "engine/core/task.h"
 #include "framework/services/service_base.h"
 
 namespace Kivo::Services::CountryChecker {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/task.h"
 #include "framework/resources/resources_extensions.h"
 #include "platform/app_services/app_services_sdk.h"
 

@@ -5,6 +5,7 @@
 
 #include "ads_analytics/firebase_app/firebase_app_settings.h"
 #include "ads_analytics/firebase_app/i_firebase_app_service.h"
+#include "engine/core/task.h"
 #include "framework/services/service_base.h"
 
 namespace Kivo::Services::FirebaseApp {

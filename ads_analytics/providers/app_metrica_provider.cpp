@@ -6,6 +6,7 @@
 #include "ads_analytics/providers/app_metrica_payload_revenue_data.h"
 #include "ads_analytics/providers/decimal_price.h"
 #include "engine/console/console.h"
+#include "engine/core/event.h"
 #include "persistence/conversions/enum_extensions.h"
 #include "persistence/serialization/json_extensions.h"
 #include "platform/analytics/app_metrica.h"

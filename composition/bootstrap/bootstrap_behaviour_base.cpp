@@ -1,6 +1,7 @@
 #include "composition/bootstrap/bootstrap_behaviour_base.h"
 
 #include "engine/core/ref.h"
+#include "engine/core/task.h"
 #include "framework/resources/resources_extensions.h"
 
 namespace Kivo::Bootstrap {

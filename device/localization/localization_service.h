@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "device/localization/localization_settings.h"
+#include "engine/core/event.h"
 #include "framework/services/service_base.h"
 #include "persistence/preferences/i_preferences_service.h"
 #include "persistence/translations/i_localization_service.h"

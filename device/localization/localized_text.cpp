@@ -1,5 +1,6 @@
 #include "device/localization/localized_text.h"
 
+#include "engine/core/event.h"
 #include "engine/scene/component_registry.h"
 #include "persistence/translations/localization_extensions.h"
 

@@ -1,6 +1,7 @@
 #include "engine/console/console.h"
 
 #include "engine/console/terminal_sink.h"
+#include "engine/core/event.h"
 #include "engine/report/error_report.h"
 
 namespace Engine {

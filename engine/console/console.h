@@ -12,9 +12,11 @@
 
 #include "engine/console/log_message_type.h"
 #include "engine/console/log_sink.h"
-#include "engine/core/event.h"
 
 namespace Engine {
+
+template <class... Args>
+class Event;
 
 class Console {
  public:

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/for_each.h"
 #include "engine/core/registry.h"
 #include "engine/core/type_name.h"
 

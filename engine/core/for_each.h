@@ -13,3 +13,7 @@
 #define ENGINE_FOR_EACH_HELPER(macro, first, ...) \
   macro(first) __VA_OPT__(ENGINE_FOR_EACH_AGAIN ENGINE_PARENS(macro, __VA_ARGS__))
 #define ENGINE_FOR_EACH_AGAIN() ENGINE_FOR_EACH_HELPER
+
+// A name of its own for each registering line: ENGINE_CONCAT_(kEntry_, __LINE__).
+#define ENGINE_CONCAT_INNER_(a, b) a##b
+#define ENGINE_CONCAT_(a, b) ENGINE_CONCAT_INNER_(a, b)

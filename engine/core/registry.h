@@ -55,7 +55,3 @@ class Registry {
 };
 
 }  // namespace Engine
-
-// A name of its own for each registering line: ENGINE_CONCAT_(kEntry_, __LINE__).
-#define ENGINE_CONCAT_INNER_(a, b) a##b
-#define ENGINE_CONCAT_(a, b) ENGINE_CONCAT_INNER_(a, b)

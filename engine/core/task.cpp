@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "engine/core/main_thread.h"
 #include "engine/report/error_report.h"
 
 namespace Engine {
@@ -21,6 +22,8 @@ std::unordered_set<void*>& Detached() {
 void TrackDetached(std::coroutine_handle<> task) { Detached().insert(task.address()); }
 
 void ForgetDetached(std::coroutine_handle<> task) { Detached().erase(task.address()); }
+
+void ResumeOnMainThread(std::coroutine_handle<> waiter) { MainThread::Post(waiter); }
 
 void ReportUnobservedTaskError(std::exception_ptr error) {
   try {

@@ -22,8 +22,6 @@
 #include <utility>
 #include <variant>
 
-#include "engine/core/main_thread.h"
-
 namespace Engine {
 
 template <class T = void>
@@ -35,6 +33,8 @@ void ReportUnobservedTaskError(std::exception_ptr error);
 // The tasks that run on with no owner and have not finished.
 void TrackDetached(std::coroutine_handle<> task);
 void ForgetDetached(std::coroutine_handle<> task);
+// Out of line, so the header does not pull the main-thread queue into every includer.
+void ResumeOnMainThread(std::coroutine_handle<> waiter);
 
 template <class T>
 using TaskValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
@@ -231,7 +231,7 @@ class TaskCompletionSource {
 
   void Complete() {
     _state->Done = true;
-    if (auto waiter = std::exchange(_state->Waiter, {})) MainThread::Post(waiter);
+    if (auto waiter = std::exchange(_state->Waiter, {})) Internal::ResumeOnMainThread(waiter);
   }
 
   std::shared_ptr<State> _state;

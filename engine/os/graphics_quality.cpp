@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/console/console.h"
+#include "engine/core/event.h"
 
 namespace Engine {
 

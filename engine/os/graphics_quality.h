@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "engine/os/quality_level_settings.h"
 
 namespace Engine {
+
+template <class... Args>
+class Event;
 
 class GraphicsQuality {
  public:

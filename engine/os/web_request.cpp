@@ -1,6 +1,7 @@
 #include "engine/os/web_request.h"
 
 #include "engine/console/console.h"
+#include "engine/core/task.h"
 #include "engine/os/web_request_module.h"
 
 namespace Engine {

@@ -36,6 +36,10 @@ struct TextStyle {
   Color Tint = Color::White();
   TextAlignment Alignment = TextAlignment::MiddleCenter;
   bool Wrap = true;
+  // A rim of this width (pixels) and colour around every glyph, drawn under the text:
+  // a label stays readable over anything, another label included. 0: none.
+  float OutlineWidth = 0.0f;
+  Color OutlineColor = Color::Black();
 };
 
 // A screen rectangle: its bottom-left corner and its size, in pixels.

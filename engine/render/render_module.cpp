@@ -1,5 +1,6 @@
 #include "engine/render/render_module.h"
 
+#include "engine/core/event.h"
 #include "engine/os/graphics_quality.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"

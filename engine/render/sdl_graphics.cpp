@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <numbers>
 #include <string>
 
 #include "engine/console/console.h"
@@ -210,16 +211,30 @@ void SdlGraphics::DrawText(std::string_view text, const TextStyle& style, const 
   const FontFace face = ResolveFace(style);
   if (face.Face == nullptr) return;
   const TextLayout layout = TextLayout::Build(text, face.Face, style.Wrap ? box.Size.x : 0.0f);
+  if (style.OutlineWidth > 0) {
+    // Eight copies around each glyph make the rim; all of it goes under all of the text.
+    const float w = style.OutlineWidth;
+    const float d = w * std::numbers::sqrt2_v<float> / 2.0f;
+    for (const Vector2 offset : {Vector2(-w, 0), Vector2(w, 0), Vector2(0, -w), Vector2(0, w), Vector2(-d, -d),
+                                 Vector2(d, -d), Vector2(-d, d), Vector2(d, d)}) {
+      DrawLayout(layout, face, style, box, offset, &style.OutlineColor);
+    }
+  }
+  DrawLayout(layout, face, style, box, Vector2(0.0f), nullptr);
+}
+
+void SdlGraphics::DrawLayout(const TextLayout& layout, const FontFace& face, const TextStyle& style,
+                             const ScreenRect& box, Vector2 offset, const Color* only) {
   static constexpr std::array<Vector2, 4> kWholeTexture{Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
   for (std::size_t i = 0; i < layout.Lines().size(); ++i) {
-    const Vector2 topLeft = layout.LineTopLeft(i, box, style.Alignment);
+    const Vector2 topLeft = layout.LineTopLeft(i, box, style.Alignment) + offset;
     for (const TextSegment& segment : layout.Lines()[i].Segments) {
       const auto& rendered = _textCache.Get(_renderer.get(), face.Face, face.Key, segment.Text);
       if (rendered.Texture == nullptr) continue;
       const float left = topLeft.x + segment.X;
       const float right = left + static_cast<float>(rendered.Width);
       const float bottom = topLeft.y - static_cast<float>(rendered.Height);
-      const Color tint = segment.Color ? FromRgba(*segment.Color, style.Tint.a) : style.Tint;
+      const Color tint = only != nullptr ? *only : segment.Color ? FromRgba(*segment.Color, style.Tint.a) : style.Tint;
       DrawGeometry(rendered.Texture,
                    {Vector2(left, bottom), Vector2(right, bottom), Vector2(right, topLeft.y), Vector2(left, topLeft.y)},
                    kWholeTexture, tint);

@@ -13,6 +13,7 @@
 #include "engine/render/clip_stack.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sdl_texture.h"
+#include "engine/render/text_layout.h"
 #include "engine/render/text_texture_cache.h"
 #include "engine/render/texture_atlas.h"
 
@@ -48,6 +49,9 @@ class SdlGraphics final : public IGraphics {
   void ApplyClip();
   SdlGraphics(std::shared_ptr<SdlWindow> window, SDL_Surface* surface, SDL_Renderer* renderer, bool readableFrames);
   void PrepareFrameTarget();
+  // Every segment of `layout` moved by `offset`, in its own colour or all in `only`.
+  void DrawLayout(const TextLayout& layout, const FontFace& face, const TextStyle& style, const ScreenRect& box,
+                  Vector2 offset, const Color* only);
   void DrawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
                     const Color& tint, const TextureRegion& region = {});
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/registry.h"
+#include "engine/core/for_each.h"
 #include "engine/core/type_name.h"
 #include "engine/resources/asset.h"
 #include "engine/serialization/field_by_field.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/for_each.h"
 #include "engine/core/type_name.h"
 #include "engine/resources/asset_json.h"
 #include "engine/scene/component.h"

@@ -12,9 +12,13 @@ Event<>& Button::GetOnAnyClick() {
   return onAnyClick;
 }
 
-void Button::OnPointerDown(const PointerEventData&) { _pressed = IsInteractable(); }
+void Button::Awake() {
+  if (!_targetGraphic) _targetGraphic = GetComponent<Graphic>();
+}
 
-void Button::OnPointerUp(const PointerEventData&) { _pressed = false; }
+void Button::OnPointerDown(const PointerEventData&) { SetPressed(IsInteractable()); }
+
+void Button::OnPointerUp(const PointerEventData&) { SetPressed(false); }
 
 void Button::OnPointerClick(const PointerEventData&) {
   if (!IsInteractable()) return;
@@ -22,6 +26,11 @@ void Button::OnPointerClick(const PointerEventData&) {
   _onClick.Invoke();
 }
 
-void Button::OnDisable() { _pressed = false; }
+void Button::OnDisable() { SetPressed(false); }
+
+void Button::SetPressed(bool pressed) {
+  _pressed = pressed;
+  if (auto* graphic = _targetGraphic.Get()) graphic->SetStateTint(pressed ? _pressedColor : Color::White());
+}
 
 }  // namespace Engine

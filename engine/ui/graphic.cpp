@@ -15,9 +15,7 @@ void Graphic::Awake() {
 }
 
 Color Graphic::Tinted(float alpha) const {
-  Color color = _color;
-  color.a *= alpha;
-  return color;
+  return {_color.r * _stateTint.r, _color.g * _stateTint.g, _color.b * _stateTint.b, _color.a * _stateTint.a * alpha};
 }
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 #pragma once
 
 // Something a canvas draws inside its RectTransform: the base of Image and Text. Its
-// Color tints it; RaycastTarget makes it catch the pointer (see EventSystem).
+// Color tints it; RaycastTarget makes it catch the pointer (see EventSystem). A control
+// showing its state (a pressed button) multiplies the colour by a state tint of its own,
+// so whatever sets Color keeps it.
 
 #include "engine/core/fields.h"
 #include "engine/math/color.h"
@@ -16,6 +18,8 @@ class Graphic : public Component {
  public:
   Color GetColor() const { return _color; }
   void SetColor(const Color& color) { _color = color; }
+  Color GetStateTint() const { return _stateTint; }
+  void SetStateTint(const Color& tint) { _stateTint = tint; }
   bool IsRaycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
@@ -32,6 +36,7 @@ class Graphic : public Component {
 
  private:
   Color _color = Color::White();
+  Color _stateTint = Color::White();
   bool _raycastTarget = true;
 
   ENGINE_NAMED_FIELDS((Color, _color), (RaycastTarget, _raycastTarget))

@@ -33,22 +33,32 @@ void Slider::SetMaxValue(float maxValue) {
 
 void Slider::SetFillRect(RectTransform* fill) {
   _fillRect = fill;
-  UpdateFill();
+  UpdateVisuals();
+}
+
+void Slider::SetHandleRect(RectTransform* handle) {
+  _handleRect = handle;
+  UpdateVisuals();
 }
 
 void Slider::Set(float value, bool notify) {
   const float clamped = std::clamp(value, _minValue, std::max(_minValue, _maxValue));
   const bool changed = clamped != _value;
   _value = clamped;
-  UpdateFill();
+  UpdateVisuals();
   if (changed && notify) _onValueChanged.Invoke(_value);
 }
 
-void Slider::UpdateFill() const {
-  RectTransform* fill = _fillRect.Get();
-  if (fill == nullptr) return;
-  fill->SetAnchorMin({0.0f, fill->GetAnchorMin().y});
-  fill->SetAnchorMax({GetNormalizedValue(), fill->GetAnchorMax().y});
+void Slider::UpdateVisuals() const {
+  const float normalized = GetNormalizedValue();
+  if (RectTransform* fill = _fillRect.Get()) {
+    fill->SetAnchorMin({0.0f, fill->GetAnchorMin().y});
+    fill->SetAnchorMax({normalized, fill->GetAnchorMax().y});
+  }
+  if (RectTransform* handle = _handleRect.Get()) {
+    handle->SetAnchorMin({normalized, handle->GetAnchorMin().y});
+    handle->SetAnchorMax({normalized, handle->GetAnchorMax().y});
+  }
 }
 
 void Slider::FollowPointer(const Vector2& position) {

@@ -2,10 +2,12 @@
 
 // A value between MinValue and MaxValue, set by pressing or dragging along the slider
 // from left (min) to right (max). Its FillRect's right anchor follows the normalised
-// value; the pointer is measured against the fill's parent rectangle (the fill area), or
-// the slider's own without one.
+// value, and so do both horizontal anchors of its HandleRect: the knob sits where the
+// value is, also at the ends where the fill has no width. The pointer is measured against
+// the fill's parent rectangle (the fill area), or the slider's own without one.
 //
-//   {"$type": "Slider", "MinValue": 0, "MaxValue": 100, "Value": 40, "FillRect": {"$ref": "Fill Area/Fill"}}
+//   {"$type": "Slider", "MinValue": 0, "MaxValue": 100, "Value": 40, "FillRect": {"$ref": "Fill Area/Fill"},
+//    "HandleRect": {"$ref": "Handle Area/Handle"}}
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -30,6 +32,8 @@ class Slider final : public Selectable, public IPointerDownHandler, public IDrag
   void SetMaxValue(float maxValue);
   RectTransform* GetFillRect() const { return _fillRect.Get(); }
   void SetFillRect(RectTransform* fill);
+  RectTransform* GetHandleRect() const { return _handleRect.Get(); }
+  void SetHandleRect(RectTransform* handle);
   Event<float>& GetOnValueChanged() { return _onValueChanged; }
 
   void OnPointerDown(const PointerEventData& event) override;
@@ -43,17 +47,18 @@ class Slider final : public Selectable, public IPointerDownHandler, public IDrag
 
  private:
   void Set(float value, bool notify);
-  void UpdateFill() const;
+  void UpdateVisuals() const;
   void FollowPointer(const Vector2& position);
 
   float _minValue = 0.0f;
   float _maxValue = 1.0f;
   float _value = 0.0f;
   Ref<RectTransform> _fillRect;
+  Ref<RectTransform> _handleRect;
   Event<float> _onValueChanged;
 
   ENGINE_NAMED_FIELDS_WITH_BASE(Selectable, (MinValue, _minValue), (MaxValue, _maxValue), (Value, _value),
-                                (FillRect, _fillRect))
+                                (FillRect, _fillRect), (HandleRect, _handleRect))
 };
 
 }  // namespace Engine

@@ -10,12 +10,16 @@ ENGINE_COMPONENT(Text)
 
 TextStyle Text::PixelStyle(float alpha) const {
   const RectTransform* rect = GetRectTransform();
+  const float pixelsPerUnit = rect ? rect->GetPixelsPerUnit().y : 1.0f;
   TextStyle style;
   style.TextFont = _font.get();
-  style.Size = _fontSize * (rect ? rect->GetPixelsPerUnit().y : 1.0f);
+  style.Size = _fontSize * pixelsPerUnit;
   style.Tint = Tinted(alpha);
   style.Alignment = _alignment;
   style.Wrap = _wrap;
+  style.OutlineWidth = _outlineWidth * pixelsPerUnit;
+  style.OutlineColor = _outlineColor;
+  style.OutlineColor.a *= style.Tint.a;
   return style;
 }
 

@@ -9,7 +9,9 @@
 // backend's default font draws. A text that does not fit the rectangle at FontSize (wrapped
 // to its width when Wrap is set) is drawn smaller, down to MinFontSize (0: never smaller);
 // one that does not fit even then ends in "…" where it leaves the rectangle with Ellipsis
-// set, and runs over without.
+// set, and runs over without. OutlineWidth (canvas units) rims the glyphs in OutlineColor:
+//
+//   {"$type": "Text", "Text": "+1", "FontSize": 72, "OutlineWidth": 5, "OutlineColor": [0.2, 0.1, 0, 1]}
 
 #include <memory>
 #include <string>
@@ -36,6 +38,8 @@ class Text final : public Graphic {
   void SetWrap(bool wrap) { _wrap = wrap; }
   const std::shared_ptr<Font>& GetFont() const { return _font; }
   void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
+  float GetOutlineWidth() const { return _outlineWidth; }
+  void SetOutlineWidth(float width) { _outlineWidth = width; }
 
   // Height in canvas units the text takes at the rectangle's width; the rectangle's own
   // height without a graphics backend to measure with.
@@ -70,10 +74,13 @@ class Text final : public Graphic {
   TextAlignment _alignment = TextAlignment::MiddleCenter;
   bool _wrap = true;
   std::shared_ptr<Font> _font;
+  float _outlineWidth = 0.0f;
+  Color _outlineColor = Color::Black();
   mutable FitMemo _fit;
 
   ENGINE_NAMED_FIELDS_WITH_BASE(Graphic, (Text, _text), (FontSize, _fontSize), (MinFontSize, _minFontSize),
-                                (Ellipsis, _ellipsis), (Alignment, _alignment), (Wrap, _wrap), (Font, _font))
+                                (Ellipsis, _ellipsis), (Alignment, _alignment), (Wrap, _wrap), (Font, _font),
+                                (OutlineWidth, _outlineWidth), (OutlineColor, _outlineColor))
 };
 
 }  // namespace Engine

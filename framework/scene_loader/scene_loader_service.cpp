@@ -1,5 +1,6 @@
 #include "framework/scene_loader/scene_loader_service.h"
 
+#include "engine/core/task.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/resources/resources_extensions.h"

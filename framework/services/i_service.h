@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/core/task.h"
+namespace Engine {
+template <class T>
+class Task;
+}  // namespace Engine
 
 namespace Kivo::Services {
 
@@ -12,7 +15,7 @@ class IService {
   virtual ~IService() = default;
   virtual bool IsReady() const = 0;
   virtual void Inject() = 0;
-  virtual Engine::Task<> InitAsync() = 0;
+  virtual Engine::Task<void> InitAsync() = 0;
   virtual void SetReady() = 0;
   virtual void Pause(bool isPause) = 0;
   virtual void Destroy() = 0;

@@ -53,7 +53,7 @@ class Service final : public NetKivo, public std::enable_shared_from_this<Servic
     return ServiceLookup::Get<TService>();
   }
 
-  Engine::Task<> SetupFromBehaviourAsync(ServiceType type);
+  Engine::Task<void> SetupFromBehaviourAsync(ServiceType type);
   void UpdateFromBehaviour();
   void FixedUpdateFromBehaviour();
   void LateUpdateFromBehaviour();
@@ -99,7 +99,7 @@ class Service final : public NetKivo, public std::enable_shared_from_this<Servic
   void ReportRegisteredInPass(ServiceType type, const std::string& className);
   void ReportAlreadyRegistered(ServiceType type, const std::string& holder);
   void Inject(ServiceType type);
-  Engine::Task<> InitAsync(ServiceType type);
+  Engine::Task<void> InitAsync(ServiceType type);
   void AddToSavedList(ServiceType type);
   void SetReady(ServiceType type);
   void Destroy(ServiceType type);

@@ -1,3 +1,4 @@
+#include "engine/core/task.h"
 #include "framework/services/service_base.h"
 
 namespace Kivo::Services {

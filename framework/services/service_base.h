@@ -13,7 +13,7 @@ class ServiceBase : public NetKivo, public virtual IService {
  public:
   bool IsReady() const final { return _isReady; }
   void Inject() override {}
-  Engine::Task<> InitAsync() override;
+  Engine::Task<void> InitAsync() override;
   void SetReady() final { _isReady = true; }
   void Pause(bool isPause) override { (void)isPause; }
   void Destroy() override {}

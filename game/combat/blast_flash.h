@@ -1,8 +1,9 @@
 #pragma once
 
-// The look of a blast: its sprite swells from _startScale to full size over _growTime,
-// fades out until _lifeTime and then removes the whole object it belongs to (the
-// explosion's root), so a blast template cleans up after itself.
+// The look of a short burst (a blast, a Zorbel's poof): its sprite goes from _startScale
+// to full size over _growTime (swelling from below 1, settling from above), fades out
+// until _lifeTime and then removes the whole object it belongs to (the template's root),
+// so a burst template cleans up after itself.
 //
 //   {"$type": "BlastFlash", "_startScale": 0.3, "_growTime": 0.1, "_lifeTime": 0.45}
 

@@ -37,6 +37,10 @@ void EnemyController::Kill() {
   Tally::RunTally::CountKill();
   if (_currency) _currency->AddBombByKill();
   if (_factory && _spawnText) _factory->Instantiate(_textTemplate, *_spawnText);
+  if (_factory && _deathEffect) {
+    const Engine::Transform& transform = GetTransform();
+    _factory->Instantiate(_deathEffect, transform.GetPosition(), transform.GetRotation());
+  }
   Death();
 }
 

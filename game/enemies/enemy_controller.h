@@ -1,11 +1,12 @@
 #pragma once
 
 // A walking enemy. Once constructed it walks left at its record's Speed, a little off
-// its spawn point, until a bomb or a blast kills it (it pays BombPerZorbel and shows a
-// floating text) or its _lifeTime runs out (it pays nothing).
+// its spawn point, until a bomb or a blast kills it (it pays BombPerZorbel, shows a
+// floating text and leaves its _deathEffect where it was) or its _lifeTime runs out (it
+// pays nothing and simply goes).
 //
 //   {"$type": "EnemyController", "_lifeTime": 5, "_textTemplate": "Prefabs/Game/FloatingText",
-//    "_spawnText": {"$ref": "TextSpawn"}}
+//    "_spawnText": {"$ref": "TextSpawn"}, "_deathEffect": "Prefabs/Game/ZorbelPoof"}
 
 #include <memory>
 
@@ -39,11 +40,13 @@ class EnemyController final : public Kivo::Services::MonoKivo {
   float _lifeTime = 5.0f;
   Engine::Prefab<TextZorbla> _textTemplate;
   Engine::Ref<Engine::Transform> _spawnText;
+  // Removes itself (see BlastFlash); none: the enemy just vanishes.
+  Engine::Prefab<> _deathEffect;
   std::shared_ptr<Services::Currency::ICurrencyService> _currency;
   std::shared_ptr<Kivo::Services::Factory::IFactoryService> _factory;
   const Services::StaticData::EnemyStaticData* _staticData = nullptr;
 
-  ENGINE_FIELDS(_lifeTime, _textTemplate, _spawnText)
+  ENGINE_FIELDS(_lifeTime, _textTemplate, _spawnText, _deathEffect)
 };
 
 }  // namespace App::Scripts::Enemies

@@ -1,5 +1,6 @@
 #include "game/hud/game_hud.h"
 
+#include "engine/core/event.h"
 #include "engine/scene/component_registry.h"
 #include "persistence/numbers/numbers_extensions.h"
 

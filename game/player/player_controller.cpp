@@ -1,5 +1,7 @@
 #include "game/player/player_controller.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/scene/component_registry.h"
 #include "engine/time/time.h"
@@ -27,9 +29,17 @@ void PlayerController::Update() {
 }
 
 void PlayerController::TapUpdate() {
-  if (Engine::Input::GetPrimaryPointerDown() && _state == PlayerState::Ready && !IsPointerOverUI()) {
-    SetState(PlayerState::Attack);
+  if (!Engine::Input::GetPrimaryPointerDown()) return;
+  if (_state == PlayerState::Ready) {
+    if (!IsPointerOverUI()) SetState(PlayerState::Attack);
+  } else if (_state == PlayerState::Reloading && !IsPointerOverUI()) {
+    _onTapWhileReloading.Invoke();
   }
+}
+
+float PlayerController::GetReloadProgress() const {
+  if (_state != PlayerState::Reloading || _cooldownLength <= 0) return 1.0f;
+  return std::clamp(1.0f - _cooldownTimer / _cooldownLength, 0.0f, 1.0f);
 }
 
 void PlayerController::CooldownUpdate() {
@@ -55,6 +65,8 @@ void PlayerController::SetState(PlayerState state) {
     case PlayerState::Attack:
       Throw();
       SetState(PlayerState::Reloading);
+      // Only now: nobody outside sees Attack.
+      _onThrow.Invoke();
       break;
     default:
       Kivo::Extensions::EnumExtensions::ToEnumUnknown(state);
@@ -66,6 +78,7 @@ void PlayerController::Throw() {
   Engine::GameObject* preview = _bombPreview.Get();
   if (preview != nullptr) preview->SetActive(false);
   _cooldownTimer = static_cast<float>(_skills ? _skills->BombCooldown() : 0.0);
+  _cooldownLength = _cooldownTimer;
   if (!_factory) return;
   // Without a preview the bomb leaves from the character itself.
   const Engine::Vector3 from = (preview != nullptr ? preview->GetTransform() : GetTransform()).GetPosition();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "device/localization/localized_text.h"
+#include "engine/core/event.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/method_registry.h"
 #include "game/data/localization_constants.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "game/data/scene_names.h"
 #include "game/states/game_state.h"
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "framework/scene_loader/i_loading_curtain.h"
 #include "framework/scene_loader/i_scene_loader_service.h"

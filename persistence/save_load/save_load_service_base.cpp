@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/task.h"
 #include "engine/prefs/player_prefs.h"
 #include "framework/resources/resources_extensions.h"
 

@@ -5,9 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "engine/os/system_language.h"
 #include "framework/services/i_service.h"
+
+namespace Engine {
+template <class... Args>
+class Event;
+}  // namespace Engine
 
 namespace Kivo::Services::Localization {
 

@@ -1,6 +1,7 @@
 #include "platform/app_services/simulated_app_services_sdk.h"
 
 #include "engine/core/main_thread.h"
+#include "engine/core/task.h"
 #include "platform/install_for_the_run.h"
 
 namespace Platform::AppServices {

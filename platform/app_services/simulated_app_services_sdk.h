@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/engine_module.h"
+#include "engine/core/task.h"
 #include "platform/app_services/app_services_sdk.h"
 #include "platform/app_services/app_services_sdk_settings.h"
 

@@ -1,5 +1,6 @@
 #include "samples/window_gallery/window_gallery.h"
 
+#include "engine/core/action.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/instantiate.h"
 #include "framework/scene_loader/i_scene_loader_service.h"

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "device/localization/localization_service.h"
+#include "engine/core/task.h"
 #include "engine/os/system_language.h"
 #include "engine/serialization/json.h"
 #include "persistence/preferences/preferences_service.h"

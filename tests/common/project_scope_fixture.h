@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "engine/core/task.h"
 #include "framework/services/service.h"
 #include "framework/services/service_type.h"
 #include "tests/common/framework_fixture.h"

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/app/application.h"
+#include "engine/core/task.h"
 #include "framework/event_bus/event_bus_service.h"
 #include "framework/logging/logger_service.h"
 #include "framework/services/service.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/event.h"
 #include "framework/services/service_base.h"
 #include "game/progress/progress_data.h"
 #include "game/services/currency/i_currency_service.h"

@@ -6,8 +6,12 @@
 //   currency->OnBombUpdate().Subscribe(ENGINE_ACTION(&GameHUD::OnBombUpdate));
 //   if (currency->SubBomb(skill->GetPrice())) skill->AddLevel();
 
-#include "engine/core/event.h"
 #include "framework/services/i_service.h"
+
+namespace Engine {
+template <class... Args>
+class Event;
+}  // namespace Engine
 
 namespace App::Scripts::Services::Currency {
 

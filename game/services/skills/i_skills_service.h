@@ -9,9 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "framework/services/i_service.h"
+#include "game/data/skill_type.h"
 #include "game/services/skills/i_skill.h"
+
+namespace Engine {
+template <class... Args>
+class Event;
+}  // namespace Engine
 
 namespace App::Scripts::Services::Skills {
 
@@ -27,6 +32,9 @@ class ISkillsService : public virtual Kivo::Services::IProjectService {
   virtual double BombCooldown() const = 0;
   // Seconds between two enemy spawns.
   virtual double ZorbelCooldown() const = 0;
+  // The derived value that the skills of `type` feed (BombRadius() is the one of
+  // SkillType::BombRadius); 0 for a type that the skill table has no row for.
+  virtual double Value(Data::SkillType type) const = 0;
   // Every skill back to level 0 and the values recomputed; no skill's callback runs.
   virtual void Reset() = 0;
   // Raised when the player, having bought the reset skill, confirms starting again from

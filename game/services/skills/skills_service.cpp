@@ -4,14 +4,10 @@
 
 #include <algorithm>
 
+#include "engine/core/action.h"
 #include "engine/core/type_name.h"
 #include "game/data/localization_constants.h"
-#include "game/services/skills/bomb_cooldown_skill.h"
-#include "game/services/skills/bomb_per_sec_skill.h"
-#include "game/services/skills/bomb_per_zorbel_skill.h"
-#include "game/services/skills/bomb_radius_skill.h"
-#include "game/services/skills/reset_game_skill.h"
-#include "game/services/skills/zorbel_cooldown_skill.h"
+#include "game/services/skills/skill_table.h"
 #include "game/static_data/static_data_extensions.h"
 #include "persistence/conversions/enum_extensions.h"
 #include "persistence/translations/localization_extensions.h"
@@ -65,58 +61,47 @@ bool SkillsService::Mentions(const std::vector<Progress::SkillData>& skills, Dat
 }
 
 bool SkillsService::AddSkill(const std::shared_ptr<const SkillStaticData>& staticData, std::int32_t level) {
-  const Engine::Action<> calculate = ENGINE_ACTION(&SkillsService::Calculate);
-  switch (staticData->SkillType) {
-    case SkillType::BombPerSec:
-      return AddSkillOf<BombPerSecSkill>(staticData, level, calculate);
-    case SkillType::BombPerZorbel:
-      return AddSkillOf<BombPerZorbelSkill>(staticData, level, calculate);
-    case SkillType::BombRadius:
-      return AddSkillOf<BombRadiusSkill>(staticData, level, calculate);
-    case SkillType::BombCooldown:
-      return AddSkillOf<BombCooldownSkill>(staticData, level, calculate);
-    case SkillType::ZorbelCooldown:
-      return AddSkillOf<ZorbelCooldownSkill>(staticData, level, calculate);
-    case SkillType::ResetGame:
-      return AddSkillOf<ResetGameSkill>(staticData, level, ENGINE_ACTION(&SkillsService::TryResetGame));
-    default:
-      Kivo::Extensions::EnumExtensions::ToEnumUnknown(staticData->SkillType);
-      return false;
+  const SkillRow* row = SkillTable::Find(staticData->SkillType);
+  if (row == nullptr) {
+    Kivo::Extensions::EnumExtensions::ToEnumUnknown(staticData->SkillType);
+    return false;
   }
-}
-
-template <class TSkill>
-bool SkillsService::AddSkillOf(const std::shared_ptr<const SkillStaticData>& staticData, std::int32_t level,
-                               Engine::Action<> callback) {
-  using TStaticData = typename TSkill::StaticDataType;
-  auto typed = std::dynamic_pointer_cast<const TStaticData>(staticData);
-  if (!typed) {
+  auto skill = row->Make(staticData, level, CallbackOf(*row));
+  if (!skill) {
     Error(fmt::format("Skill '{0}' of type '{1}' has a '{2}' record instead of '{3}' and is left out",
                       Engine::ToString(staticData->SkillId), Engine::ToString(staticData->SkillType),
-                      Engine::ClassName(*staticData), Engine::TypeName<TStaticData>()),
+                      Engine::ClassName(*staticData), row->RecordClass),
           true);
     return false;
   }
-  _skills.push_back(std::make_shared<TSkill>(std::move(typed), level, std::move(callback)));
+  _skills.push_back(std::move(skill));
   return true;
 }
 
-void SkillsService::Calculate() {
-  Debug("Calculating skills", _settings->Debug);
-  _bombPerSec = _settings->BombPerSec + SumOf<BombPerSecSkill>();
-  _bombPerZorbel = _settings->BombPerZorbel + SumOf<BombPerZorbelSkill>();
-  _bombRadius = SumOf<BombRadiusSkill>();
-  _bombCooldown = SumOf<BombCooldownSkill>();
-  _zorbelCooldown = SumOf<ZorbelCooldownSkill>();
+Engine::Action<> SkillsService::CallbackOf(const SkillRow& row) {
+  switch (row.Callback) {
+    case SkillCallback::TryResetGame:
+      return ENGINE_ACTION(&SkillsService::TryResetGame);
+    case SkillCallback::Calculate:
+      break;
+  }
+  return ENGINE_ACTION(&SkillsService::Calculate);
 }
 
-template <class TSkill>
-double SkillsService::SumOf() const {
-  double sum = 0;
+// The two bases of the settings, then each skill, in list order, adds its value to the
+// derived value its row feeds.
+void SkillsService::Calculate() {
+  Debug("Calculating skills", _settings->Debug);
+  _values = {{SkillType::BombPerSec, _settings->BombPerSec}, {SkillType::BombPerZorbel, _settings->BombPerZorbel}};
   for (const auto& skill : _skills) {
-    if (dynamic_cast<const TSkill*>(skill.get()) != nullptr) sum += skill->GetSkillValue();
+    const SkillRow* row = SkillTable::RowOf(*skill);
+    if (row != nullptr && row->Feeds != SkillType::None) _values[row->Feeds] += skill->GetSkillValue();
   }
-  return sum;
+}
+
+double SkillsService::Value(SkillType type) const {
+  const auto found = _values.find(type);
+  return found == _values.end() ? 0.0 : found->second;
 }
 
 void SkillsService::TryResetGame() {

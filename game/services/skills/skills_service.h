@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "persistence/save_load/i_saved_progress.h"
 
 namespace App::Scripts::Services::Skills {
+
+struct SkillRow;
 
 // Builds the skills in Init: from the saved levels, in their order, with the catalogue's
 // skills that the save does not name at level 0; or on a first start from the whole
@@ -35,11 +38,12 @@ class SkillsService final : public Kivo::Services::ServiceBase,
   void Inject() override;
 
   const std::vector<std::shared_ptr<ISkill>>& Skills() const override { return _skills; }
-  double BombPerSec() const override { return _bombPerSec; }
-  double BombPerZorbel() const override { return _bombPerZorbel; }
-  double BombRadius() const override { return _bombRadius; }
-  double BombCooldown() const override { return _bombCooldown; }
-  double ZorbelCooldown() const override { return _zorbelCooldown; }
+  double BombPerSec() const override { return Value(Data::SkillType::BombPerSec); }
+  double BombPerZorbel() const override { return Value(Data::SkillType::BombPerZorbel); }
+  double BombRadius() const override { return Value(Data::SkillType::BombRadius); }
+  double BombCooldown() const override { return Value(Data::SkillType::BombCooldown); }
+  double ZorbelCooldown() const override { return Value(Data::SkillType::ZorbelCooldown); }
+  double Value(Data::SkillType type) const override;
   void Reset() override;
   Engine::Event<>& OnResetGameConfirmed() override { return _onResetGameConfirmed; }
 
@@ -51,14 +55,10 @@ class SkillsService final : public Kivo::Services::ServiceBase,
  private:
   // False, after its error line, when no skill could be made of `staticData`.
   bool AddSkill(const std::shared_ptr<const StaticData::SkillStaticData>& staticData, std::int32_t level);
-  template <class TSkill>
-  bool AddSkillOf(const std::shared_ptr<const StaticData::SkillStaticData>& staticData, std::int32_t level,
-                  Engine::Action<> callback);
+  Engine::Action<> CallbackOf(const SkillRow& row);
   std::vector<Progress::SkillData> WithNewCatalogueSkills(std::vector<Progress::SkillData> saved) const;
   static bool Mentions(const std::vector<Progress::SkillData>& skills, Data::SkillId id);
   void Calculate();
-  template <class TSkill>
-  double SumOf() const;
   void TryResetGame();
   void ResetGaveConfirm();
 
@@ -74,11 +74,8 @@ class SkillsService final : public Kivo::Services::ServiceBase,
     Progress::SkillData Saved;
   };
   std::vector<UnbuiltSkill> _unbuiltSkills;
-  double _bombPerSec = 0;
-  double _bombPerZorbel = 0;
-  double _bombRadius = 0;
-  double _bombCooldown = 0;
-  double _zorbelCooldown = 0;
+  // The derived values by the SkillType whose skills feed them; the result of the last Calculate.
+  std::map<Data::SkillType, double> _values;
   Engine::Event<> _onResetGameConfirmed;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The skill catalogue, "Services/SkillStaticData", holds records of the six subclasses;
-// each file names its class with "$type", and its SkillType names the same kind:
+// The skill catalogue, "Services/SkillStaticData", holds records of its subclasses, one
+// per kind of skill (the skill table's rows, game/services/skills/skill_table.cpp); each
+// file names its class with "$type", and its SkillType names the same kind:
 //
 //   {"$type": "BombRadiusStaticData", "SkillId": 3, "SkillType": 3, "Price": 40,
 //    "Icon": "Sprites/Bomb", "Audio": "Sounds/Click", "StartValue": 0.1, "MaxValue": 0.75}

@@ -11,7 +11,10 @@
 
 #include <string>
 
-#include "engine/core/action.h"
+namespace Engine {
+template <class... Args>
+class Action;
+}  // namespace Engine
 
 namespace App::Scripts::UI {
 

@@ -1,5 +1,6 @@
 #include "game/ui/windows/rate_us_window.h"
 
+#include "engine/core/action.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/method_registry.h"
 #include "game/ui/i_ui_service.h"

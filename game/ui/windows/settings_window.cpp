@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/action.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/method_registry.h"
 #include "game/ui/i_ui_service.h"

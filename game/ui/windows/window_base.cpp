@@ -1,5 +1,6 @@
 #include "game/ui/windows/window_base.h"
 
+#include "engine/core/action.h"
 #include "engine/scene/instantiate.h"
 #include "game/ui/i_ui_service.h"
 

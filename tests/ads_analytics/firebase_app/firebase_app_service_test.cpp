@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/task.h"
 #include "platform/app_services/app_services_sdk.h"
 #include "platform/app_services/simulated_app_services_sdk.h"
 #include "tests/common/journal_services.h"

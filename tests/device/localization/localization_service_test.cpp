@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/event.h"
+#include "engine/core/task.h"
 #include "engine/os/system_language.h"
 #include "engine/prefs/player_prefs.h"
 #include "persistence/preferences/preferences_service.h"

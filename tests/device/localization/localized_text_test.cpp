@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "device/localization/localized_text_legacy.h"
+#include "engine/core/event.h"
 #include "engine/os/culture_info.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/instantiate.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/engine_settings.h"
+#include "engine/core/event.h"
 #include "engine/os/graphics_quality.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/serialization/json_codec.h"

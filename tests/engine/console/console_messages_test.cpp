@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/console/console.h"
+#include "engine/core/event.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "tests/common/engine_fixture.h"
 
 namespace Engine::Testing {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/main_thread.h"
+#include "engine/core/task.h"
 #include "engine/os/web_request_module.h"
 #include "tests/common/engine_fixture.h"
 #include "tests/common/loopback_http_server.h"

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/os/graphics_quality.h"
 #include "engine/render/font.h"
 #include "engine/render/null_graphics.h"
@@ -98,6 +101,40 @@ TEST_F(SdlGraphicsTest, TextIsDrawnInTheColoursOfItsMarkupInsideItsBox) {
   EXPECT_TRUE(redInTheLeftTop);
   EXPECT_TRUE(blueInTheRightTop);
   EXPECT_FALSE(anythingInTheBottomHalf);
+}
+
+TEST_F(SdlGraphicsTest, AnOutlineRimsTheGlyphsUnderTheTextAndNothingElse) {
+  // White text on grey, with and without a black rim of 3 px.
+  for (const float width : {0.0f, 3.0f}) {
+    TextStyle style;
+    style.Size = 48;
+    style.OutlineWidth = width;
+    _graphics->BeginFrame({0.5f, 0.5f, 0.5f, 1});
+    _graphics->DrawText("HI", style, {{0, 0}, {200, 100}});
+    _graphics->EndFrame();
+    const PngPixels shot = Shot();
+    std::vector<std::pair<int, int>> white;
+    std::vector<std::pair<int, int>> black;
+    for (int y = 0; y < shot.Height; ++y) {
+      for (int x = 0; x < shot.Width; ++x) {
+        if (shot.At(x, y) == Rgba(255, 255, 255)) white.emplace_back(x, y);
+        if (shot.At(x, y) == Rgba(0, 0, 0)) black.emplace_back(x, y);
+      }
+    }
+    ASSERT_FALSE(white.empty()) << "the text itself stays white over its rim; width " << width;
+    if (width == 0) {
+      EXPECT_TRUE(black.empty());
+      continue;
+    }
+    ASSERT_FALSE(black.empty());
+    // Every rim pixel hugs a glyph: within the width (and the anti-aliased edge) of white.
+    for (const auto& [bx, by] : black) {
+      const bool near = std::any_of(white.begin(), white.end(), [&, bx = bx, by = by](const auto& w) {
+        return std::abs(w.first - bx) <= 5 && std::abs(w.second - by) <= 5;
+      });
+      ASSERT_TRUE(near) << "a black pixel far from the text at " << bx << ", " << by;
+    }
+  }
 }
 
 TEST_F(SdlGraphicsTest, TheScreenshotIsTheLastFinishedFrame) {

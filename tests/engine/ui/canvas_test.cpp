@@ -127,7 +127,8 @@ TEST_F(CanvasDrawTest, ImagesFillTheirRectWithTheSpriteAndGroupsMultiplyAlpha) {
                                 "components": [{"$type": "Image", "Color": [1, 0, 0, 0.8]}]},
                                {"name": "Label", "transform": {"$type": "RectTransform", "SizeDelta": [400, 60]},
                                 "components": [{"$type": "Text", "Text": "<color=#FF0000>7</color> coins",
-                                                "FontSize": 40, "Alignment": "MiddleLeft"}]}]}]})");
+                                                "FontSize": 40, "Alignment": "MiddleLeft", "OutlineWidth": 6,
+                                                "OutlineColor": [0, 0, 0.2, 0.8]}]}]}]})");
   const auto texture = std::make_shared<FakeTexture>(200, 100);
   canvas->GetTransform().Find("Group/Icon")->GetGameObject().GetComponent<Image>()->SetSprite(
       std::make_shared<Sprite>(texture, PixelRect{Vector2(0.0f), Vector2(200, 100)}, Vector2(0.5f), 100.0f));
@@ -143,6 +144,9 @@ TEST_F(CanvasDrawTest, ImagesFillTheirRectWithTheSpriteAndGroupsMultiplyAlpha) {
   EXPECT_EQ(draws[1].Style.Size, 20.0f);
   EXPECT_EQ(draws[1].Style.Alignment, TextAlignment::MiddleLeft);
   EXPECT_EQ(draws[1].Tint.a, 0.5f);
+  // The outline scales with the text and fades with it.
+  EXPECT_EQ(draws[1].Style.OutlineWidth, 3.0f);
+  EXPECT_EQ(draws[1].Style.OutlineColor, (Color{0, 0, 0.2f, 0.4f}));
   EXPECT_EQ(draws[1].Box.Min, Vector2(400, 385));
   EXPECT_EQ(draws[1].Box.Size, Vector2(200, 30));
 }

@@ -8,14 +8,17 @@ namespace Engine::Testing {
 namespace {
 
 // A 400 x 40 slider at 300..700 x 380..420 whose fill area leaves 50 units each side,
-// so the pointer is measured from 350 to 650.
+// so the pointer is measured from 350 to 650; its 40 x 60 handle rides on the fill area.
 constexpr std::string_view kVolume = R"({"$type": "GameObject", "name": "Canvas", "transform": {"$type": "RectTransform"},
   "components": [{"$type": "Canvas"}],
   "children": [{"name": "Volume", "transform": {"$type": "RectTransform", "SizeDelta": [400, 40]},
                 "components": [{"$type": "Image"},
-                               {"$type": "Slider", "MinValue": 10, "MaxValue": 110, "Value": 500, "FillRect": {"$ref": "Volume/Area/Fill"}}],
+                               {"$type": "Slider", "MinValue": 10, "MaxValue": 110, "Value": 500, "FillRect": {"$ref": "Volume/Area/Fill"},
+                                "HandleRect": {"$ref": "Volume/Area/Handle"}}],
                 "children": [{"name": "Area", "transform": {"$type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [-100, 0]},
                               "children": [{"name": "Fill", "transform": {"$type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [0.3, 1], "SizeDelta": [0, 0]},
+                                            "components": [{"$type": "Image"}]},
+                                           {"name": "Handle", "transform": {"$type": "RectTransform", "AnchorMin": [0.3, 0], "AnchorMax": [0.3, 1], "SizeDelta": [40, 20]},
                                             "components": [{"$type": "Image"}]}]}]}]})";
 
 class SliderTest : public UiFixture {
@@ -59,6 +62,18 @@ TEST_F(SliderTest, SetValueClampsToTheRangeAndReportsEachChange) {
   EXPECT_FLOAT_EQ(FillEnd(), 1.0f);
   Volume().SetValueWithoutNotify(20);
   EXPECT_EQ(Heard.back(), 50);
+}
+
+TEST_F(SliderTest, TheHandleIsCentredOnTheValueAtBothEndsAndBetween) {
+  const RectTransform& handle = *Volume().GetHandleRect();
+  for (const float value : {10.0f, 35.0f, 110.0f}) {
+    Volume().SetValue(value);
+    Frame();
+    const ScreenRect rect = handle.GetScreenRect();
+    const float expectedCentre = 350 + 300 * (value - 10) / 100;
+    EXPECT_FLOAT_EQ(rect.Min.x + rect.Size.x / 2, expectedCentre) << "value " << value;
+    EXPECT_EQ(rect.Size, Vector2(40, 60)) << "value " << value;
+  }
 }
 
 TEST_F(SliderTest, PressingAndDraggingSetTheValueWhereThePointerIs) {

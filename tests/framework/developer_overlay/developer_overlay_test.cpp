@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/backends/backends.h"
+#include "engine/core/task.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/resources/resources.h"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/task.h"
 #include "framework/logging/kivo_logger.h"
 #include "framework/services/service.h"
 #include "tests/common/framework_fixture.h"

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "engine/core/task.h"
 #include "framework/services/i_logger_service.h"
 #include "framework/services/service_slots.h"
 #include "tests/common/framework_fixture.h"

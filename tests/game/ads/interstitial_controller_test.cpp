@@ -66,6 +66,9 @@ class InterstitialControllerTest : public Kivo::Testing::ProjectScopeFixture {
     return events;
   }
 
+  // The warning as the player sees it now; empty while hidden.
+  std::string Shown() const { return _warning->GetGameObject().IsActiveSelf() ? _warning->GetText() : ""; }
+
   std::shared_ptr<ScriptedMediationService> mediation;
 
  private:
@@ -78,6 +81,21 @@ TEST_F(InterstitialControllerTest, AnAlwaysReadyInterstitialIsAnnouncedForItsLas
   EXPECT_THAT(Play(200),
               ElementsAreArray({"87 Ad in 3", "88 Ad in 2", "89 Ad in 1", "90 Ad in 0", "90 show InterEveryMin",
                                 "177 Ad in 3", "178 Ad in 2", "179 Ad in 1", "180 Ad in 0", "180 show InterEveryMin"}));
+}
+
+// The countdown's last value is a second of play like the others: the "0" shows from the
+// step that asks for the ad (the game stands paused under a full-screen ad) until the
+// step that starts the next countdown, and goes then.
+TEST_F(InterstitialControllerTest, TheZeroStaysUpForTheSecondOfPlayAfterTheAdIsAskedForAndGoesWithIt) {
+  Start(true);
+  Play(89);
+  App().Advance(0.6);
+  ASSERT_THAT(mediation->Shows, ElementsAreArray({"InterEveryMin"}));
+  EXPECT_EQ(Shown(), "Ad in 0");
+  App().Advance(0.8);
+  EXPECT_EQ(Shown(), "Ad in 0");
+  App().Advance(0.2);
+  EXPECT_EQ(Shown(), "");
 }
 
 TEST_F(InterstitialControllerTest, WithoutAnInterstitialNothingIsEverAnnouncedOrAskedFor) {

@@ -50,13 +50,11 @@ TEST_F(AutoplayPlayerTest, ThrowsOnceEveryCooldownAsSoonAsTheCharacterIsReady) {
 }
 
 TEST_F(AutoplayPlayerTest, BuysTheCheapestUpgradeItCanPayButNeverTheReset) {
+  KeepSkills({"Skill1", "Skill2", "Skill20"});
   WriteSkill("Skill1", R"("$type": "BombPerSecStaticData", "SkillType": "BombPerSec", "Price": 50, "BombPerSec": 1)");
   WriteSkill("Skill2",
              R"("$type": "BombPerZorbelStaticData", "SkillType": "BombPerZorbel", "Price": 30, "BombPerZorbel": 1)");
   WriteSkill("Skill20", R"("$type": "ResetGameStaticData", "SkillType": "ResetGame", "Price": 10)");
-  for (const char* unused : {"Skill3", "Skill4", "Skill5"}) {
-    std::filesystem::remove(ResourcesRoot() / "Services/SkillStaticData" / (std::string(unused) + ".json"));
-  }
   StartPlaying(Stored(100), {.Player = false, .Enemies = false});
   App().RunFrames(10);
 

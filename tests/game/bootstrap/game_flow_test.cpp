@@ -24,6 +24,7 @@
 #include "tests/game/support/booted_game_fixture.h"
 #include "tests/game/support/hud_balance.h"
 #include "tests/game/support/scene_file_edits.h"
+#include "tests/game/support/shipped_skills.h"
 
 namespace App::Testing {
 namespace {
@@ -113,14 +114,14 @@ TEST_F(GameFlowTest, AResetBoughtInTheShopAndConfirmedStartsTheGameOverAndTheNex
   const ProgressData reset = Stored();
   EXPECT_EQ(reset.Bomb, 0);
   EXPECT_THAT(reset.PlayTimeSec, AllOf(Ge(601), Le(603)));
-  ASSERT_EQ(reset.Skills.size(), 6u);
+  ASSERT_EQ(reset.Skills.size(), ShippedSkills().size());
   EXPECT_THAT(reset.Skills, Each(Field(&SkillData::Level, 0)));
 
   App().Advance(kSceneLoadSeconds);
   EXPECT_FALSE(CurtainShown());
   EXPECT_TRUE(Live<ConfirmationWindow>().empty());
   EXPECT_EQ(Live<PlayerController>().size(), 1u);
-  EXPECT_EQ(Live<ShopItem>().size(), 6u);
+  EXPECT_EQ(Live<ShopItem>().size(), ShippedSkills().size());
   // Only what the new character has earned since.
   const double earned = Service<ICurrencyService>().Bomb();
   EXPECT_THAT(earned, AllOf(Ge(1), Le(3)));
@@ -157,7 +158,8 @@ struct FaultCase {
   const char* Name;
   std::function<void(GameFaultTest&)> Make;
   const char* Line;
-  std::size_t ShopItems;
+  // The shipped skills the shop goes without.
+  std::size_t SkillsLeftOut;
   bool Player;
   bool Enemies;
 };
@@ -183,7 +185,7 @@ TEST_P(GameFaultTest, IsReportedLeftOutAndTheGameSceneStillStarts) {
   EXPECT_EQ(Engine::SceneManager::GetActiveScene()->GetName(), "Game");
   EXPECT_FALSE(CurtainShown());
   EXPECT_EQ(Live<Scripts::UI::GameHUD>().size(), 1u);
-  EXPECT_EQ(Live<ShopItem>().size(), test.ShopItems);
+  EXPECT_EQ(Live<ShopItem>().size(), ShippedSkills().size() - test.SkillsLeftOut);
   EXPECT_EQ(Live<PlayerController>().size(), test.Player ? 1u : 0u);
   EXPECT_EQ(Live<EnemyController>().empty(), !test.Enemies);
 }
@@ -197,24 +199,24 @@ INSTANTIATE_TEST_SUITE_P(
                     game.Store({.Skills = {{SkillId::Skill1, 1}, {SkillId::Skill3, 2}, {SkillId::Skill20, 0}}});
                   },
                   // The shipped skills the save does not name join it.
-                  "Not found static data by 'Skill3'", 5, true, true},
+                  "Not found static data by 'Skill3'", 1, true, true},
         FaultCase{"RecordOfAnotherClassThanItsType",
                   [](GameFaultTest& game) {
                     game.WriteResource(
                         "Services/SkillStaticData/Skill2.json",
                         R"({"$type": "BombRadiusStaticData", "SkillId": "Skill2", "SkillType": "BombPerZorbel"})");
                   },
-                  "Skill 'Skill2' of type 'BombPerZorbel' has a 'BombRadiusStaticData' record", 5, true, true},
+                  "Skill 'Skill2' of type 'BombPerZorbel' has a 'BombRadiusStaticData' record", 1, true, true},
         FaultCase{"NoPlayerSpawnPoint", [](GameFaultTest& game) { game.LeaveOutOfGameScene("PlayerSpawnPoint"); },
-                  "No 'PlayerSpawnPoint' in the scene", 6, false, true},
+                  "No 'PlayerSpawnPoint' in the scene", 0, false, true},
         FaultCase{"NoEnemySpawnPoint", [](GameFaultTest& game) { game.LeaveOutOfGameScene("EnemySpawnPoint"); },
-                  "No 'EnemySpawnPoint' in the scene", 6, true, false},
+                  "No 'EnemySpawnPoint' in the scene", 0, true, false},
         FaultCase{"NoPlayerRecord",
                   [](GameFaultTest& game) { game.RemoveResource("Services/PlayerStaticData/Varnokel.json"); },
-                  "Not found static data by 'Varnokel'", 6, false, true},
+                  "Not found static data by 'Varnokel'", 0, false, true},
         FaultCase{"NoEnemyRecord",
                   [](GameFaultTest& game) { game.RemoveResource("Services/EnemyStaticData/ZorbelZorbla.json"); },
-                  "Not found static data by 'ZorbelZorbla'", 6, true, false}),
+                  "Not found static data by 'ZorbelZorbla'", 0, true, false}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 }  // namespace

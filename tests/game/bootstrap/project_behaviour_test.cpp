@@ -12,6 +12,7 @@
 #include "game/static_data/i_static_data_service.h"
 #include "persistence/serialization/json_extensions.h"
 #include "tests/game/support/booted_game_fixture.h"
+#include "tests/game/support/shipped_skills.h"
 
 namespace App::Testing {
 namespace {
@@ -50,10 +51,13 @@ TEST_F(GameServicesTest, TheProgressOfOneRunIsReadByTheNext) {
   ASSERT_NE(SaveLoad(), nullptr);
   EXPECT_EQ(SaveLoad()->GetProgressData(), progress);
   StopApplication();
-  // The first run has added the shipped skills that the stored progress did not name.
+  // The first run has added the shipped skills that the stored progress did not name,
+  // each before the first stored one of a higher id.
   ProgressData completed = progress;
-  completed.Skills = {{SkillId::Skill1, 2}, {SkillId::Skill2, 0}, {SkillId::Skill3, 4},
-                      {SkillId::Skill4, 0}, {SkillId::Skill5, 0}, {SkillId::Skill20, 0}};
+  completed.Skills.clear();
+  for (const SkillId id : ShippedSkills()) {
+    completed.Skills.push_back({id, id == SkillId::Skill1 ? 2 : id == SkillId::Skill3 ? 4 : 0});
+  }
   Boot();
   ASSERT_NE(SaveLoad(), nullptr);
   EXPECT_EQ(SaveLoad()->GetProgressData(), completed);

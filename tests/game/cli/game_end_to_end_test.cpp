@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "tests/common/png_pixels.h"
 #include "tests/common/virtual_display.h"
 #include "tests/game/support/scene_file_edits.h"
+#include "tests/game/support/shipped_skills.h"
 
 namespace App::Testing {
 namespace {
@@ -110,7 +112,11 @@ TEST_F(GameEndToEndTest, TenMinutesOfAutoplayKillAndBuyEveryUpgradeAndTheNextRun
   EXPECT_GT(summary["kills"].get<long>(), 0);
   EXPECT_GT(summary["throws"].get<long>(), 0);
   const auto levels = Levels(summary["skills"]);
-  EXPECT_EQ(levels.size(), 6u);
+  std::set<std::string> summed;
+  std::set<std::string> shipped;
+  for (const auto& entry : levels) summed.insert(entry.first);
+  for (const auto id : ShippedSkills()) shipped.insert(Engine::ToString(id));
+  EXPECT_EQ(summed, shipped);
   for (const auto& [skill, level] : levels) {
     if (skill == "Skill20") {
       EXPECT_EQ(level, 0) << "the bot never buys the reset";

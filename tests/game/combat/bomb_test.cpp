@@ -7,16 +7,23 @@
 
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/camera.h"
+#include "engine/time/time.h"
+#include "engine/ui/rect_transform.h"
+#include "game/combat/camera_shake.h"
 #include "game/combat/explosion.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/text_zorbla.h"
+#include "game/hud/game_hud.h"
 #include "game/static_data/static_data_extensions.h"
+#include "game/ui/ui_camera.h"
 #include "tests/game/support/game_scene_fixture.h"
 
 namespace App::Testing {
 namespace {
 
 using Scripts::Combat::Bomb;
+using Scripts::Combat::CameraShake;
 using Scripts::Combat::Explosion;
 using Scripts::Enemies::EnemyController;
 using Scripts::Enemies::TextZorbla;
@@ -24,9 +31,9 @@ using Scripts::Enemies::TextZorbla;
 // Bombs and enemies placed by hand in the game scene, without the player or the stream.
 class BombTest : public GameSceneFixture {
  protected:
-  void Start(float blastRadius = 0.5f) {
+  void Start(float blastRadius = 0.5f, bool hud = false) {
     SetSkillValue("Skill3", "BombRadius", blastRadius);
-    StartGame({}, {.Player = false, .Enemies = false, .Hud = false});
+    StartGame({}, {.Player = false, .Enemies = false, .Hud = hud});
     _template = Scripts::Services::StaticData::StaticDataExtensions::GetStaticData(Scripts::Data::EnemyId::ZorbelZorbla)
                     ->EnemyTemplate;
   }
@@ -135,6 +142,70 @@ TEST_F(BombTest, AnEnemyTouchedByABombAndItsBlastInOneFramePaysOnce) {
   EXPECT_DOUBLE_EQ(Currency().Bomb(), 1);
   EXPECT_EQ(Live<TextZorbla>().size(), 1u);
 }
+
+TEST_F(BombTest, ABlastShakesTheFieldsCameraBrieflyNeverTheUIAndLeavesTheCameraWhereItWas) {
+  Start(0.5f, true);
+  Engine::Transform& field = Engine::Camera::GetMain()->GetTransform();
+  const Engine::Transform& ui = The<Scripts::UI::UICamera>().GetTransform();
+  const auto& hud = *The<Scripts::UI::GameHUD>().GetTransform().Find("Balance")->AsRectTransform();
+  App().RunFrame();
+  const Engine::Vector3 fieldAtRest = field.GetPosition();
+  const Engine::Vector3 uiAtRest = ui.GetPosition();
+  const Engine::ScreenRect hudAtRest = hud.GetScreenRect();
+
+  Throw({0, 0, 0}, {0, -5});
+  RunUntilBlast();
+  float farthest = 0;
+  int frames = 0;
+  for (; CameraShake::OfMainCamera()->IsShaking() && frames < 100; ++frames) {
+    App().RunFrame();
+    farthest = std::max(farthest, glm::distance(field.GetPosition(), fieldAtRest));
+    ASSERT_EQ(ui.GetPosition(), uiAtRest);
+    ASSERT_EQ(hud.GetScreenRect().Min, hudAtRest.Min);
+  }
+  EXPECT_GT(farthest, 0.01f);
+  EXPECT_LT(farthest, 0.2f) << "a small shake";
+  EXPECT_LT(frames * Engine::Time::GetDeltaTime(), 0.3f) << "a short one";
+  EXPECT_EQ(field.GetPosition(), fieldAtRest) << "exactly where it was";
+}
+
+TEST_F(BombTest, TheShakeGoesOnAroundWhereverTheCameraIsMovedMidwayAndEndsThere) {
+  Start();
+  Engine::Transform& field = Engine::Camera::GetMain()->GetTransform();
+  Throw({0, 0, 0}, {0, -5});
+  RunUntilBlast();
+  App().RunFrame();
+  ASSERT_TRUE(CameraShake::OfMainCamera()->IsShaking());
+  // As a fit to a resized window would.
+  const Engine::Vector3 refitted = field.GetPosition() + Engine::Vector3(2, -1, 0);
+  field.SetPosition(refitted);
+  App().RunFrame();
+  EXPECT_LT(glm::distance(field.GetPosition(), refitted), 0.2f);
+  EXPECT_NE(field.GetPosition(), refitted) << "still shaking";
+  App().Advance(0.5);
+  EXPECT_FALSE(CameraShake::OfMainCamera()->IsShaking());
+  EXPECT_EQ(field.GetPosition(), refitted);
+}
+
+// A radius skill value and the shake its blast starts: 0.06 units per unit of world
+// radius (3.2 times the value), at least 0.035 and at most 0.15.
+struct ShakeCase {
+  float Radius;
+  float Shake;
+};
+
+class BlastShakeTest : public BombTest, public ::testing::WithParamInterface<ShakeCase> {};
+
+TEST_P(BlastShakeTest, ALargerBlastShakesHarderWithinTheTemplatesBounds) {
+  Start(GetParam().Radius);
+  Throw({0, 0, 0}, {0, -5});
+  RunUntilBlast();
+  App().RunFrame();
+  EXPECT_NEAR(CameraShake::OfMainCamera()->GetAmplitude(), GetParam().Shake, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Radii, BlastShakeTest,
+                         ::testing::Values(ShakeCase{0.1f, 0.035f}, ShakeCase{0.5f, 0.096f}, ShakeCase{2.0f, 0.15f}));
 
 }  // namespace
 }  // namespace App::Testing

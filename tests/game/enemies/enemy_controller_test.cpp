@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.h"
+#include "game/combat/blast_flash.h"
 #include "game/enemies/text_zorbla.h"
 #include "tests/game/support/game_scene_fixture.h"
 
 namespace App::Testing {
 namespace {
 
+using Scripts::Combat::BlastFlash;
 using Scripts::Data::SkillId;
 using Scripts::Enemies::EnemyController;
 using Scripts::Enemies::TextZorbla;
@@ -41,6 +43,22 @@ TEST_F(EnemyControllerTest, AnEnemyNothingHitsWalksLeftAtItsSpeedAndGoesAfterIts
   App().Advance(0.2);
   EXPECT_FALSE(ref);
   EXPECT_DOUBLE_EQ(Currency().Bomb(), 0);
+  EXPECT_TRUE(Live<BlastFlash>().empty()) << "it just goes: no poof";
+}
+
+TEST_F(EnemyControllerTest, AKilledEnemyGoesInAPoofWhereItStoodThatClearsAwayByItself) {
+  SetSkillValue("Skill5", "ZorbelCooldown", 60);
+  Start();
+  EnemyController& enemy = The<EnemyController>();
+  const Engine::Vector3 where = enemy.GetTransform().GetPosition();
+  enemy.Kill();
+  const auto parts = Live<BlastFlash>();
+  ASSERT_FALSE(parts.empty());
+  for (const BlastFlash* part : parts) EXPECT_EQ(part->GetTransform().GetPosition(), where);
+  App().Advance(0.2);
+  EXPECT_FALSE(Live<BlastFlash>().empty()) << "for a moment";
+  App().Advance(0.3);
+  EXPECT_TRUE(Live<BlastFlash>().empty());
 }
 
 struct KillCase {

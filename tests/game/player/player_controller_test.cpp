@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/combat/bomb.h"
 #include "game/combat/explosion.h"
+#include "game/player/reload_indicator.h"
 #include "game/shop/shop_item.h"
 #include "tests/game/support/game_scene_fixture.h"
 
@@ -16,6 +17,7 @@ namespace {
 using Scripts::Combat::Bomb;
 using Scripts::Data::PlayerState;
 using Scripts::Player::PlayerController;
+using Scripts::Player::ReloadIndicator;
 
 class PlayerControllerTest : public GameSceneFixture {
  protected:
@@ -101,6 +103,40 @@ TEST_F(PlayerControllerTest, TheBombLeavesFromThePreviewWhichHidesUntilTheCharac
 
   App().Advance(1.1);
   EXPECT_TRUE(preview->GetGameObject().IsActiveSelf());
+}
+
+TEST_F(PlayerControllerTest, WhileReloadingTheHandFillsUpAndATapThereThrowsNothingButShowsItWasHeard) {
+  SetSkillValue("Skill4", "BombCooldown", 1.0f);
+  StartGame({}, {.Enemies = false});
+  const ReloadIndicator& indicator = The<ReloadIndicator>();
+  Engine::Transform& refill = *Player().GetTransform().Find("Refill");
+  EXPECT_FALSE(refill.GetGameObject().IsActiveSelf()) << "ready: the real bomb is in the hand";
+
+  Tap(kPlayArea);
+  ASSERT_EQ(Live<Bomb>().size(), 1u);
+  EXPECT_TRUE(refill.GetGameObject().IsActiveSelf());
+  const float early = refill.GetLocalScale().x;
+  App().Advance(0.5);
+  EXPECT_GT(refill.GetLocalScale().x, early) << "it grows with the reload";
+  EXPECT_FALSE(indicator.IsShowingRefusal());
+
+  // A tap on the shop is the shop's: no sign.
+  Tap(FirstShopItem());
+  EXPECT_FALSE(indicator.IsShowingRefusal());
+  Tap(kPlayArea);
+  EXPECT_EQ(Live<Bomb>().size(), 1u) << "nothing thrown, nothing kept for later";
+  EXPECT_EQ(Player().GetState(), PlayerState::Reloading);
+  EXPECT_TRUE(indicator.IsShowingRefusal());
+  const Engine::GameObject& wait = Player().GetTransform().Find("Wait")->GetGameObject();
+  EXPECT_TRUE(wait.IsActiveSelf()) << "the hourglass says why";
+
+  App().Advance(0.5);
+  EXPECT_EQ(Player().GetState(), PlayerState::Ready);
+  EXPECT_FALSE(indicator.IsShowingRefusal());
+  EXPECT_FALSE(wait.IsActiveSelf());
+  EXPECT_FALSE(refill.GetGameObject().IsActiveSelf());
+  EXPECT_TRUE(Player().GetTransform().Find("BombPreview")->GetGameObject().IsActiveSelf());
+  EXPECT_EQ(Live<Bomb>().size() + Live<Scripts::Combat::Explosion>().size(), 1u) << "the ignored tap never threw";
 }
 
 TEST_F(PlayerControllerTest, TheCharacterEarnsBombsFromTheMomentItIsSpawnedAndEverySecondAfter) {

@@ -1,7 +1,8 @@
 // The game scene at every window shape from tall portrait to wide landscape, and resized
 // while it runs: the field fills the view, a Zorbel walks in from just beyond its right
 // edge over the ground and out past its left one, the character stands at its left and
-// its bomb lands in sight, and the HUD and the shop stay on the screen and take taps.
+// its bomb lands in sight, the first-throw hint shows whole above it, and the HUD and the
+// shop stay on the screen and take taps.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/combat/camera_shake.h"
 #include "game/combat/explosion.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/hud/game_hud.h"
@@ -131,6 +133,24 @@ class WindowShapeTest : public GameSceneFixture {
     auto& first = *Live<Scripts::Shop::ShopItem>().at(0)->GetTransform().AsRectTransform();
     EXPECT_TRUE(Inside(first.GetScreenRect(), Hud("Shop/List/Viewport")));
   }
+
+  // A new player's hint lies whole on the screen, its tail just over the character's head.
+  static void ExpectTheHintOverTheCharacter() {
+    auto& player = The<Scripts::Player::PlayerController>();
+    Engine::Transform* bubble = player.GetTransform().Find("Hint/Canvas/Bubble");
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(bubble->GetGameObject().IsActiveInHierarchy());
+    bubble->GetGameObject().GetComponentInParent<Engine::Canvas>()->UpdateLayout();
+    const ScreenRect hint = bubble->AsRectTransform()->GetScreenRect();
+    EXPECT_TRUE(Inside(hint, ScreenOf())) << Engine::ToString(hint.Min) << " " << Engine::ToString(hint.Size);
+    const WorldRect body = Player();
+    const Engine::Vector3 head = Camera().WorldToScreenPoint({body.Min.x, body.Max().y, 0});
+    const Engine::Vector3 right = Camera().WorldToScreenPoint({body.Max().x, body.Max().y, 0});
+    EXPECT_GE(hint.Min.y, head.y - 20) << "above the head";
+    EXPECT_LE(hint.Min.y, head.y + 40) << "close to it";
+    EXPECT_GE(hint.Min.x, head.x - 20);
+    EXPECT_LE(hint.Min.x, right.x) << "the tail over the character";
+  }
 };
 
 class EveryWindowShapeTest : public WindowShapeTest, public ::testing::WithParamInterface<Shape> {};
@@ -139,6 +159,7 @@ TEST_P(EveryWindowShapeTest, TheFieldFillsTheViewZorbelsCrossItAndTheHudAndShopS
   Start(GetParam().Screen);
   ExpectTheFieldFillsTheView();
   ExpectTheHudOnTheScreen();
+  ExpectTheHintOverTheCharacter();
 
   // The Zorbel enters from beyond the right edge, walks on the ground and is gone only
   // once it has left the view at the left.
@@ -194,6 +215,31 @@ TEST_F(WindowShapeTest, AWindowResizedWhileZorbelsWalkRefitsTheFieldAndHudWithou
     EXPECT_EQ(Player().Min.x, playerX);
     ExpectTheFieldFillsTheView();
     ExpectTheHudOnTheScreen();
+    ExpectTheHintOverTheCharacter();
+  }
+}
+
+// The shake moves what the camera shows by less than the layers reach past the view.
+TEST_F(WindowShapeTest, TheStrongestBlastsShakeNeverUncoversTheEdgesOfTheField) {
+  SetSkillValue("Skill3", "BombRadius", 2.0f);
+  const Vector2 screen{1680, 720};
+  Start(screen);
+  Tap({screen.x * 0.5f, screen.y * 0.75f});
+  auto* shake = Scripts::Combat::CameraShake::OfMainCamera();
+  ASSERT_NE(shake, nullptr);
+  for (int frame = 0; frame < 300 && !shake->IsShaking(); ++frame) App().RunFrame();
+  ASSERT_TRUE(shake->IsShaking());
+  EXPECT_GT(shake->GetAmplitude(), 0.1f) << "as strong as a blast shakes";
+  while (shake->IsShaking()) {
+    App().RunFrame();
+    const WorldRect seen = Camera().GetVisibleRect();
+    for (auto* layer : Live<Scripts::Parallax::ViewFill>()) {
+      const WorldRect bounds = Bounds(*layer->GetComponent<Engine::SpriteRenderer>());
+      ASSERT_LE(bounds.Min.x, seen.Min.x) << layer->GetName();
+      ASSERT_GE(bounds.Max().x, seen.Max().x) << layer->GetName();
+    }
+    ASSERT_GE(Layer("Sky").Max().y, seen.Max().y);
+    ASSERT_LE(Layer("Field").Min.y, seen.Min.y);
   }
 }
 

@@ -10,7 +10,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/hud/balance_pulse.h"
 #include "game/hud/game_hud.h"
+#include "game/shop/card_pop.h"
 #include "tests/game/support/game_scene_fixture.h"
 #include "tests/game/support/hud_balance.h"
 
@@ -26,9 +28,7 @@ class ShopItemTest : public GameSceneFixture {
  protected:
   void SetUp() override {
     GameSceneFixture::SetUp();
-    for (const char* id : {"Skill2", "Skill3", "Skill5", "Skill20"}) {
-      std::filesystem::remove(ResourcesRoot() / fmt::format("Services/SkillStaticData/{0}.json", id));
-    }
+    KeepSkills({"Skill1", "Skill4"});
     WriteSkill("Skill1", R"("$type": "BombPerSecStaticData", "SkillType": "BombPerSec", "Price": 10,
                             "BombPerSec": 1, "Icon": "Sprites/Icons/BombPerSec", "Audio": "Sounds/Purchase")");
     SetSkillValue("Skill4", "BombCooldown", 1);
@@ -90,6 +90,32 @@ TEST_F(ShopItemTest, ABalanceOneBombShortBuysNothing) {
   EXPECT_DOUBLE_EQ(Currency().Bomb(), 9);
   EXPECT_EQ(Level(SkillId::Skill1), 0);
   EXPECT_FALSE(item.GetComponent<Engine::AudioSource>()->IsPlaying());
+}
+
+TEST_F(ShopItemTest, APurchasePopsItsOwnCardAndTheBalancePulsesOnlyWhenItRises) {
+  Start(150);
+  App().RunFrame();
+  auto& balance = The<Scripts::UI::BalancePulse>();
+  const auto scaleOf = [](const Engine::Component& component) { return component.GetTransform().GetLocalScale().x; };
+
+  Item(1).BuyUpgrade();
+  App().RunFrame();
+  EXPECT_TRUE(Item(1).GetComponent<Scripts::Shop::CardPop>()->IsPopping());
+  EXPECT_GT(scaleOf(Item(1)), 1.0f);
+  EXPECT_FALSE(Item(0).GetComponent<Scripts::Shop::CardPop>()->IsPopping());
+  EXPECT_FALSE(balance.IsPulsing()) << "a purchase lowers the balance";
+  // Too dear now: the failed purchase pops nothing.
+  Item(1).BuyUpgrade();
+  App().Advance(0.4);
+  EXPECT_EQ(scaleOf(Item(1)), 1.0f);
+  EXPECT_FALSE(Item(1).GetComponent<Scripts::Shop::CardPop>()->IsPopping());
+
+  Currency().AddBomb(5);
+  App().RunFrame();
+  EXPECT_TRUE(balance.IsPulsing());
+  EXPECT_GT(scaleOf(balance), 1.0f);
+  App().Advance(0.4);
+  EXPECT_EQ(scaleOf(balance), 1.0f);
 }
 
 TEST_F(ShopItemTest, TheBalanceAndEveryItemFollowEachChangeOfTheBalance) {

@@ -24,6 +24,7 @@
 #include "persistence/preferences/preferences_service.h"
 #include "persistence/translations/localization_extensions.h"
 #include "tests/game/services/support/game_services_fixture.h"
+#include "tests/game/support/shipped_skills.h"
 
 namespace App::Testing {
 namespace {
@@ -169,9 +170,9 @@ TEST_F(GameStatesTest, AResetWipesBalanceAndLevelsKeepsPlayTimeStoresThatThenRel
   EXPECT_EQ(Progress().Stored.PlayTimeSec, 600);
   EXPECT_EQ(Progress().Stored.Bomb, 0);
   // With the shipped skills that the stored progress did not name.
-  EXPECT_THAT(Progress().Stored.Skills, ElementsAre(SkillData{SkillId::Skill1, 0}, SkillData{SkillId::Skill2, 0},
-                                                    SkillData{SkillId::Skill3, 0}, SkillData{SkillId::Skill4, 0},
-                                                    SkillData{SkillId::Skill5, 0}, SkillData{SkillId::Skill20, 0}));
+  std::vector<SkillData> everyShippedAtZero;
+  for (const SkillId id : ShippedSkills()) everyShippedAtZero.push_back({id, 0});
+  EXPECT_EQ(Progress().Stored.Skills, everyShippedAtZero);
   EXPECT_THAT(g_spawnerCalls, testing::IsEmpty());
 
   App().Advance(2);

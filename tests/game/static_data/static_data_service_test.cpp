@@ -4,17 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "engine/backends/backends.h"
 #include "engine/resources/resources.h"
-#include "game/static_data/records/bomb_cooldown_static_data.h"
+#include "game/data/localization_constants.h"
+#include "game/services/skills/skill_table.h"
 #include "game/static_data/records/bomb_per_sec_static_data.h"
-#include "game/static_data/records/bomb_per_zorbel_static_data.h"
 #include "game/static_data/records/bomb_radius_static_data.h"
-#include "game/static_data/records/reset_game_static_data.h"
-#include "game/static_data/records/zorbel_cooldown_static_data.h"
 #include "game/static_data/static_data_extensions.h"
 #include "tests/common/framework_fixture.h"
+#include "tests/game/support/shipped_skills.h"
+#include "tests/game/support/translation_table.h"
 
 namespace App::Testing {
 namespace {
@@ -22,6 +24,8 @@ namespace {
 using namespace Scripts::Data;
 using namespace Scripts::Services::StaticData;
 using Engine::LogChannel;
+using Scripts::Services::Skills::SkillRow;
+using Scripts::Services::Skills::SkillTable;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -198,38 +202,35 @@ TEST_F(StaticDataServiceTest, TheExtensionsAskTheRegisteredService) {
   EXPECT_THAT(Captured().Lines(LogChannel::Error), ElementsAre("Not found static data by 'None'"));
 }
 
-template <class TRecord>
-bool IsA(const SkillStaticData& record) {
-  return dynamic_cast<const TRecord*>(&record) != nullptr;
-}
-
-// The catalogue the game ships: every record reads, with the class of its kind.
+// The catalogue the game ships: every file reads, each record of the class that its
+// kind's row of the skill table names, with an icon, a sound, a price and its title and
+// description in every language.
 TEST_F(StaticDataServiceTest, TheShippedSkillCatalogueReadsWithoutErrors) {
   for (const char* folder : {"Services", "Prefabs", "Sprites", "Sounds"}) CopyProjectResources(folder);
   Engine::Backends::InstallAll(App(), false);
   StaticDataService service;
-  const struct {
-    SkillId Id;
-    SkillType Type;
-    bool (*HasItsClass)(const SkillStaticData&);
-  } cases[] = {
-      {SkillId::Skill1, SkillType::BombPerSec, IsA<BombPerSecStaticData>},
-      {SkillId::Skill2, SkillType::BombPerZorbel, IsA<BombPerZorbelStaticData>},
-      {SkillId::Skill3, SkillType::BombRadius, IsA<BombRadiusStaticData>},
-      {SkillId::Skill4, SkillType::BombCooldown, IsA<BombCooldownStaticData>},
-      {SkillId::Skill5, SkillType::ZorbelCooldown, IsA<ZorbelCooldownStaticData>},
-      {SkillId::Skill20, SkillType::ResetGame, IsA<ResetGameStaticData>},
-  };
-  ASSERT_EQ(service.Skills().size(), std::size(cases));
-  for (const auto& test : cases) {
-    const auto record = service.GetStaticData(test.Id);
-    ASSERT_NE(record, nullptr) << Engine::ToString(test.Id);
-    EXPECT_EQ(record->SkillType, test.Type) << Engine::ToString(test.Id);
-    EXPECT_TRUE(test.HasItsClass(*record)) << Engine::ToString(test.Id);
-    EXPECT_NE(record->Icon, nullptr) << Engine::ToString(test.Id);
-    EXPECT_NE(record->Audio, nullptr) << Engine::ToString(test.Id);
-    EXPECT_GT(record->Price, 0.0) << Engine::ToString(test.Id);
+  EXPECT_EQ(service.Skills().size(), ShippedSkills().size());
+  const TranslationTable languages[] = {TranslationTable(Engine::SystemLanguage::English),
+                                        TranslationTable(Engine::SystemLanguage::Russian)};
+  std::set<SkillType> kinds;
+  for (const auto& [id, record] : service.Skills()) {
+    const std::string name = Engine::ToString(id);
+    kinds.insert(record->SkillType);
+    const SkillRow* row = SkillTable::Find(record->SkillType);
+    ASSERT_NE(row, nullptr) << name;
+    EXPECT_NE(row->Make(record, 0, {}), nullptr) << name << " is not a " << row->RecordClass;
+    EXPECT_NE(record->Icon, nullptr) << name;
+    EXPECT_NE(record->Audio, nullptr) << name;
+    EXPECT_GT(record->Price, 0.0) << name;
+    for (const auto& language : languages) {
+      for (const std::string& key : {name, name + LocalizationConstants::DescriptionSuffix}) {
+        EXPECT_TRUE(language.Values().contains(key)) << key;
+      }
+    }
   }
+  // Without them the throw and spawn intervals are 0.
+  EXPECT_TRUE(kinds.contains(SkillType::BombCooldown));
+  EXPECT_TRUE(kinds.contains(SkillType::ZorbelCooldown));
   EXPECT_EQ(service.SpawnerSettings()->PlayerId, PlayerId::Varnokel);
   EXPECT_NE(service.GetStaticData(PlayerId::Varnokel), nullptr);
   EXPECT_NE(service.GetStaticData(EnemyId::ZorbelZorbla), nullptr);

@@ -19,6 +19,7 @@
 
 #include "device/localization/localization_service.h"
 #include "engine/backends/backends.h"
+#include "engine/core/task.h"
 #include "engine/input/input.h"
 #include "engine/render/null_graphics.h"
 #include "engine/scene/instantiate.h"
@@ -32,6 +33,7 @@
 #include "persistence/preferences/preferences_service.h"
 #include "tests/game/services/support/game_services_fixture.h"
 #include "tests/game/support/live_components.h"
+#include "tests/game/support/recording_statistics_service.h"
 #include "tests/game/support/scripted_mediation_service.h"
 
 namespace App::Testing {
@@ -79,6 +81,8 @@ class GameSceneFixture : public GameServicesFixture {
     Register<Numbers::INumbersService>(std::make_shared<Numbers::NumbersService>());
     Register<Localization::ILocalizationService>(std::make_shared<Localization::LocalizationService>());
     _mediation = Register<Kivo::Services::Mediation::IMediationService>(std::make_shared<ScriptedMediationService>());
+    _statistics =
+        Register<Scripts::Services::Statistics::IStatisticsService>(std::make_shared<RecordingStatisticsService>());
     StartServices(std::move(stored));
     ASSERT_TRUE(Engine::SceneManager::LoadScene("Game"));
     // As the game scene's bootstrap does.
@@ -111,6 +115,8 @@ class GameSceneFixture : public GameServicesFixture {
 
   // The HUD's ad controls ask it; no ad is ready until the test says so.
   ScriptedMediationService& Mediation() { return *_mediation; }
+  // The new player's steps the game reported.
+  RecordingStatisticsService& Statistics() { return *_statistics; }
 
   static Scripts::Services::UI::IUIService& UI() {
     return *Kivo::Services::ServiceLookup::Get<Scripts::Services::UI::IUIService>();
@@ -131,6 +137,7 @@ class GameSceneFixture : public GameServicesFixture {
   Engine::GameObject* _host = nullptr;
   Engine::Vector2 _screenSize{540.0f, 960.0f};
   std::shared_ptr<ScriptedMediationService> _mediation;
+  std::shared_ptr<RecordingStatisticsService> _statistics;
 };
 
 }  // namespace App::Testing

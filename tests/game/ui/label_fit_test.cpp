@@ -38,12 +38,13 @@ using ::testing::IsSupersetOf;
 constexpr Vector2 kReferenceScreen{1080, 1920};
 constexpr Vector2 kSmallestScreen{320, 480};
 
-// The game scene's HUD over stored progress, with every window the game has open above
-// it and the loading curtain above all, laid out on a headless screen of a chosen size.
+// The game scene's character (with its first-throw hint) and HUD over stored progress,
+// with every window the game has open above it and the loading curtain above all, laid
+// out on a headless screen of a chosen size.
 class LabelFitTest : public GameSceneFixture {
  protected:
   void OpenEverything() {
-    StartGame(Stored(0), {.Player = false, .Enemies = false});
+    StartGame(Stored(0), {.Enemies = false});
     for (const WindowId id : {WindowId::Settings, WindowId::Confirmation, WindowId::Info, WindowId::Error,
                               WindowId::Menu, WindowId::RateUs, WindowId::RateUsStars, WindowId::RateUsFeedback}) {
       UI().CreateWindow(id);

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "framework/services/service_lookup.h"
 #include "game/hud/game_hud.h"
+#include "game/player/player_controller.h"
 #include "game/shop/shop_item.h"
 #include "game/ui/windows/settings_window.h"
 #include "tests/game/support/game_scene_fixture.h"
@@ -38,7 +39,8 @@ class LiveLanguageTest : public GameSceneFixture {
 };
 
 TEST_F(LiveLanguageTest, ALanguageChosenInTheSettingsReachesEveryLabelOfTheSceneInTheFrameItIsChosen) {
-  StartGame(Stored(5000), {.Player = false, .Enemies = false});
+  // A new player: the first-throw hint is up too.
+  StartGame(Stored(5000), {.Enemies = false});
   Mediation().InterstitialReady = true;
   auto& localization = *Kivo::Services::ServiceLookup::Get<ILocalizationService>();
   localization.SetLanguage(SystemLanguage::English);
@@ -48,6 +50,7 @@ TEST_F(LiveLanguageTest, ALanguageChosenInTheSettingsReachesEveryLabelOfTheScene
   ASSERT_TRUE(hud.Find("AdWarning")->GetGameObject().IsActiveSelf());
   TapOn(*hud.Find("Settings"));
   Engine::Transform& settings = The<Scripts::UI::SettingsWindow>().GetTransform();
+  Engine::Transform& player = The<Scripts::Player::PlayerController>().GetTransform();
 
   const struct {
     SystemLanguage From;
@@ -75,6 +78,7 @@ TEST_F(LiveLanguageTest, ALanguageChosenInTheSettingsReachesEveryLabelOfTheScene
     }
     EXPECT_EQ(TextOf(hud, "AdWarning"), after.Translate("AdvertisingVia", {"3"}));
     EXPECT_EQ(TextOf(settings, "Panel/Language/Caption"), after.Translate("LanguageName"));
+    EXPECT_EQ(TextOf(player, "Hint/Canvas/Bubble/Label"), after.Translate("TapToThrow"));
 
     std::size_t translated = 0;
     for (Engine::Text* label : Live<Engine::Text>()) {
@@ -86,9 +90,9 @@ TEST_F(LiveLanguageTest, ALanguageChosenInTheSettingsReachesEveryLabelOfTheScene
       EXPECT_EQ(label->GetText(), after.Translate(localized->GetKey(), localized->GetArgs())) << path;
       ++translated;
     }
-    // The six cards' three texts, the shop's header, the ad button and its countdown and
-    // the settings window's six labels.
-    EXPECT_GE(translated, 6u * 3 + 3 + 6);
+    // The six cards' three texts, the shop's header, the ad button and its countdown, the
+    // settings window's six labels and the hint.
+    EXPECT_GE(translated, 6u * 3 + 3 + 6 + 1);
   }
 }
 

@@ -47,6 +47,8 @@ class SettingsWindowTest : public UIFixture {
     ui = StartUI();
     ui->CreateWindow(WindowId::Settings);
     ASSERT_NE(Find(kWindow), nullptr);
+    // Once it has come up: its panel grows into place first.
+    App().Advance(0.5);
   }
 
   std::string Label(std::string_view path) {
@@ -61,12 +63,13 @@ class SettingsWindowTest : public UIFixture {
     return slider != nullptr ? slider->GetValue() : NAN;
   }
 
-  // Presses the slider in its middle and drags to `fraction` of its width (below 0 is
-  // past its left end), as a player's finger would.
+  // Presses the slider in its middle and drags to `fraction` of the run of its handle
+  // (below 0 is past its left end), as a player's finger would.
   void Slide(std::string_view path, float fraction) {
     Engine::GameObject* target = Find(path);
     ASSERT_NE(target, nullptr) << path;
-    const Engine::ScreenRect area = dynamic_cast<const Engine::RectTransform&>(target->GetTransform()).GetScreenRect();
+    const Engine::Transform* run = target->GetComponent<Engine::Slider>()->GetFillRect()->GetParent();
+    const Engine::ScreenRect area = run->AsRectTransform()->GetScreenRect();
     const float y = area.Min.y + area.Size.y * 0.5f;
     Engine::Input::SetPointerPosition({area.Min.x + area.Size.x * 0.5f, y});
     Engine::Input::PressPointer();

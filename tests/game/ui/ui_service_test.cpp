@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/action.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"

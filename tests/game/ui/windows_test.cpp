@@ -3,7 +3,9 @@
 
 #include <filesystem>
 
+#include "engine/core/action.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ui/windows/confirmation_window.h"
 #include "game/ui/windows/rate_us_window.h"
@@ -88,6 +90,31 @@ TEST_F(WindowsTest, AWindowAboveTheGameTakesTheTapsMeantForIt) {
   Tap("UICanvas/InfoWindow/Panel/Description");
   EXPECT_NE(Find("UICanvas/InfoWindow"), nullptr) << "only its button closes it";
   EXPECT_TRUE(Engine::EventSystem::GetCurrent()->IsPointerOverGameObject()) << "the game does not see the tap";
+}
+
+TEST_F(WindowsTest, EveryWindowComesUpWithItsDimFadingInAndItsPanelSettlingAtFullSize) {
+  for (const WindowId id : {WindowId::Confirmation, WindowId::Info, WindowId::Error, WindowId::RateUs,
+                            WindowId::RateUsStars, WindowId::RateUsFeedback, WindowId::Settings}) {
+    SCOPED_TRACE(Engine::ToString(id));
+    auto* window = dynamic_cast<Engine::Component*>(ui->CreateWindow(id));
+    ASSERT_NE(window, nullptr);
+    const auto* dim = window->GetComponent<Engine::Image>();
+    const Engine::Transform* panel = window->GetTransform().Find("Panel");
+    ASSERT_NE(dim, nullptr);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(dim->GetColor().a, 0.0f) << "the field shows undimmed at first";
+    EXPECT_LT(panel->GetLocalScale().x, 1.0f);
+
+    App().Advance(0.1);
+    EXPECT_GT(dim->GetColor().a, 0.0f);
+    EXPECT_LT(dim->GetColor().a, 0.6f);
+
+    App().Advance(0.3);
+    EXPECT_EQ(dim->GetColor().a, 0.6f) << "as the template has it";
+    EXPECT_EQ(panel->GetLocalScale(), Engine::Vector3(1.0f));
+    dynamic_cast<Scripts::UI::WindowBase*>(window)->Close();
+    App().RunFrame();
+  }
 }
 
 // The rate-us flow: each path through its windows, by the buttons a player taps.

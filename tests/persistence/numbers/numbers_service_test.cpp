@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/task.h"
 #include "engine/os/culture_info.h"
 #include "persistence/numbers/numbers_extensions.h"
 #include "tests/common/framework_fixture.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/application.h"
+#include "engine/core/task.h"
 #include "engine/prefs/player_prefs.h"
 #include "framework/services/service.h"
 #include "persistence/preferences/preferences_service.h"

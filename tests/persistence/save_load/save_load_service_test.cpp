@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "composition/bootstrap/project_behaviour_base.h"
+#include "engine/core/task.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/component_registry.h"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/event.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object_template.h"

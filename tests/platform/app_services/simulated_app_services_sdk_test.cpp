@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/core/task.h"
 #include "tests/common/engine_fixture.h"
 
 namespace Platform::AppServices::Testing {

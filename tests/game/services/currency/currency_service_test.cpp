@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "tests/game/services/support/game_services_fixture.h"
 
 namespace App::Testing {

@@ -9,6 +9,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +36,16 @@ class GameServicesFixture : public Kivo::Testing::ProjectScopeFixture {
   void WriteSkill(std::string_view skillId, std::string_view fields) const {
     WriteResource(fmt::format("Services/SkillStaticData/{0}.json", skillId),
                   fmt::format(R"({{"SkillId": "{0}", {1}}})", skillId, fields));
+  }
+  // Leaves only these records of the skill catalogue, whose files are named by their
+  // SkillId: a test over the shipped content names the skills it keeps, so that content
+  // added later leaves it alone.
+  void KeepSkills(std::initializer_list<std::string_view> kept) const {
+    for (const auto& entry : std::filesystem::directory_iterator(ResourcesRoot() / "Services/SkillStaticData")) {
+      if (std::find(kept.begin(), kept.end(), entry.path().stem().string()) == kept.end()) {
+        std::filesystem::remove_all(entry.path());
+      }
+    }
   }
   void WriteSkillsSettings(int bombPerSec, int bombPerZorbel, bool debug = false) const {
     WriteResource(

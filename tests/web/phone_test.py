@@ -513,21 +513,25 @@ def build_id(site):
 
 
 WAIT_FOR_NEW_WORKER = """navigator.serviceWorker.getRegistration().then(function (registration) {
-    // The new worker is caught as it is found: a failed install may be over before
-    // update() has answered.
+    // The new worker is caught as it is found (a failed install may be over before
+    // update() has answered), or as it is, when the page's own registering found it first.
     return new Promise(function (resolve) {
         let found = false;
-        registration.addEventListener("updatefound", function () {
+        function follow(worker) {
             found = true;
-            const worker = registration.installing;
             const settle = function () {
                 if (worker.state === "installed" || worker.state === "redundant") resolve(worker.state);
             };
             worker.addEventListener("statechange", settle);
             settle();
+        }
+        registration.addEventListener("updatefound", function () {
+            follow(registration.installing);
         }, {once: true});
         registration.update().then(function () {
-            if (!found) resolve("none");
+            if (found) return;
+            const worker = registration.installing || registration.waiting;
+            if (worker) follow(worker); else resolve("none");
         });
     });
 })"""

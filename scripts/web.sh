@@ -89,9 +89,9 @@ fi
 
 # Emscripten, the host tools the libraries' builds use (dpkg-source unpacks, tclsh makes
 # SQLite's single source file), the header-only libraries, the font and its subsetter,
-# brotli for the compressed copies, and a browser to play in (scripts/test-web.sh drives
-# it headless).
-packages=(emscripten build-essential dpkg-dev tcl cmake ninja-build python3 brotli fonttools
+# sox for the sounds, brotli for the compressed copies, and a browser to play in
+# (scripts/test-web.sh drives it headless).
+packages=(emscripten build-essential dpkg-dev tcl cmake ninja-build python3 brotli fonttools sox
   nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev fonts-dejavu-core chromium)
 missing=()
 for package in "${packages[@]}"; do
@@ -127,6 +127,12 @@ mkdir -p "$out"
 staging=$(mktemp -d)
 trap 'rm -rf "$staging"' EXIT
 cp -rL resources "$staging/resources"
+# The sounds travel as IMA ADPCM, a quarter of their PCM size (SDL decodes it as it loads
+# them; the page has it end each at the length the file states, so the music loops clean).
+find "$staging/resources" -name '*.wav' -print0 | while IFS= read -r -d '' sound; do
+  sox "$sound" -e ima-adpcm "$sound.adpcm.wav"
+  mv "$sound.adpcm.wav" "$sound"
+done
 mkdir -p "$staging/fonts"
 pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --output-file="$staging/fonts/DejaVuSans.ttf" \
   --layout-features='*' --drop-tables+=FFTM \

@@ -14,6 +14,9 @@
     // The program checks for a display before it opens a window: here the page's canvas.
     ENV.DISPLAY = "browser";
     ENV.XDG_DATA_HOME = dataRoot;
+    // The sounds come as ADPCM (scripts/web.sh), whose last block is padded: SDL ends
+    // each sound at the length its file states, not at the padding.
+    ENV.SDL_WAVE_FACT_CHUNK = "truncate";
     FS.mkdir(dataRoot);
     FS.mount(IDBFS, {}, dataRoot);
     addRunDependency("kivo-saved-data");

@@ -8,8 +8,20 @@
 
 namespace Engine {
 
+namespace {
+
+// A browser build has no threads (an async start would wait forever for one): there the
+// device opens at the first frame, on the page's own thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::launch kOpenOn = std::launch::deferred;
+#else
+constexpr std::launch kOpenOn = std::launch::async;
+#endif
+
+}  // namespace
+
 DeferredAudioBackend::DeferredAudioBackend(Opener open)
-    : _opening(std::async(std::launch::async,
+    : _opening(std::async(kOpenOn,
                           [open = std::move(open)] {
                             Opened opened;
                             opened.Device = open(opened.Error);
@@ -18,7 +30,8 @@ DeferredAudioBackend::DeferredAudioBackend(Opener open)
       _unheard(std::make_shared<NullAudioBackend>()) {}
 
 DeferredAudioBackend::~DeferredAudioBackend() {
-  if (_opening.valid()) _opening.wait();
+  // (One deferred and never taken is not run now.)
+  if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) _opening.wait();
 }
 
 std::string_view DeferredAudioBackend::GetName() const { return (_device ? _device : _unheard)->GetName(); }
@@ -59,7 +72,8 @@ bool DeferredAudioBackend::IsPlaying(AudioVoice voice) const {
 }
 
 void DeferredAudioBackend::Update() {
-  if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeOutcome();
+  // A deferred open (no threads) is never "ready": it runs when taken.
+  if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) TakeOutcome();
   _unheard->Update();
   if (_device) _device->Update();
 }

@@ -1,22 +1,33 @@
 #!/usr/bin/env python3
 """What a browser build costs a phone: its download (each file as the server sends it to
 a browser that takes brotli, and as gzip) and its frames at the phone's viewport in
-headless Chromium, on the page's real clock: frames per second and the frame's own cost.
+headless Chromium, on the page's real clock: frames per second and the frame's own cost,
+over a number of the game's frames after the first few.
 
-Usage: tests/web/measure_build.py BUILD_DIR [SECONDS]   (prints one JSON line)
+Usage: tests/web/measure_build.py BUILD_DIR [FRAMES]   (prints one JSON line)
 """
 import json
 import os
+import shutil
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools_pipe import Chromium  # noqa: E402
-from harness import serve, stop, summary, wait_until_running  # noqa: E402
+from harness import START_SECONDS, serve, stop, wait_until_running  # noqa: E402
 from phone_test import FLAGS, PIXEL_RATIO, PORTRAIT, open_phone_page  # noqa: E402
 
-WARM_UP_SECONDS = 3
+# Frames the game has drawn before the measure starts (the first ones load and compile).
+WARM_UP_FRAMES = 30
+# The game's run summary, with the page's clock, once it has drawn `frames` more frames.
+AFTER_FRAMES = """new Promise(function (resolve) {
+    const start = window.kivoPage.summary().frames;
+    (function look() {
+        const run = window.kivoPage.summary();
+        if (run.frames >= start + %d) resolve(Object.assign(run, {at: performance.now()}));
+        else requestAnimationFrame(look);
+    })();
+})"""
 
 
 def download(build_dir):
@@ -33,7 +44,7 @@ def download(build_dir):
     return sizes
 
 
-def frames(build_dir, seconds):
+def frames(build_dir, count):
     scratch = tempfile.mkdtemp(prefix="kivo-measure-")
     server, address = serve(build_dir)
     try:
@@ -42,15 +53,14 @@ def frames(build_dir, seconds):
             page.call("Page.navigate", url=address)
             wait_until_running(page)
             # The page's own clock: frames come as the browser paces them.
-            time.sleep(WARM_UP_SECONDS)
-            start, started = summary(page), time.monotonic()
-            time.sleep(seconds)
-            end, ended = summary(page), time.monotonic()
+            start = page.evaluate(AFTER_FRAMES % WARM_UP_FRAMES, timeout=START_SECONDS, await_promise=True)
+            end = page.evaluate(AFTER_FRAMES % count, timeout=START_SECONDS, await_promise=True)
     finally:
         stop(server)
+        shutil.rmtree(scratch, ignore_errors=True)
     count = end["frames"] - start["frames"]
     cost = (end["frameCostAvgUs"] * end["frames"] - start["frameCostAvgUs"] * start["frames"]) / max(1, count)
-    return {"framesPerSecond": round(count / (ended - started), 1), "frameCostAvgUs": round(cost, 1),
+    return {"framesPerSecond": round(count / ((end["at"] - start["at"]) / 1000), 1), "frameCostAvgUs": round(cost, 1),
             "frameCostWorstUs": end["frameCostWorstUs"], "canvas": f"{PORTRAIT[0]}x{PORTRAIT[1]}@{PIXEL_RATIO}"}
 
 
@@ -59,8 +69,8 @@ def main():
         print(__doc__.strip(), file=sys.stderr)
         return 2
     build_dir = sys.argv[1]
-    seconds = float(sys.argv[2]) if len(sys.argv) == 3 else 10.0
-    print(json.dumps({"build": build_dir, "download": download(build_dir), **frames(build_dir, seconds)}))
+    count = int(sys.argv[2]) if len(sys.argv) == 3 else 60
+    print(json.dumps({"build": build_dir, "download": download(build_dir), **frames(build_dir, count)}))
     return 0
 
 

@@ -146,10 +146,14 @@ def check_screenshot(png, saved_to):
     check(share(character, lambda r, g, b: r > 170 and g < 90 and b < 90) > 0.01, "the character's red shirt")
     check(share(character, lambda r, g, b: r > 200 and g > 160 and b < 80) > 0.005, "the character's yellow helmet")
     shop = image.region(0.0, 0.66, 1.0, 0.98)
-    # Its rows are dark, or blue once the player can afford them.
+    # Its rows are dark or blue, their price buttons green.
     check(share(shop, lambda r, g, b: b > r + 15 or r + g + b < 150) > 0.8, "the shop's panel and rows")
     check(share(shop, lambda r, g, b: r > 220 and g > 220 and b > 220) > 0.01, "the shop's item names")
-    check(share(shop, lambda r, g, b: r > 200 and g > 160 and b < 110) > 0.002, "the shop's prices")
+    # An affordable item's price is on a green button (the balance pays for the first ones).
+    prices = image.region(0.68, 0.66, 0.98, 0.98)
+    check(share(prices, lambda r, g, b: g > r + 60 and g > b + 60) > 0.2
+          and share(prices, lambda r, g, b: r > 220 and g > 220 and b > 220) > 0.004,
+          "the shop's prices, light on the green buttons of what the balance affords")
 
 
 def main():

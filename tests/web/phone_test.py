@@ -20,7 +20,9 @@
 - a new build replaces the old whole; a build whose files do not match its list is
   never taken.
 
-Usage: tests/web/phone_test.py BUILD_DIR [SHOTS_DIR]   (SHOTS_DIR keeps the screenshots)
+Usage: tests/web/phone_test.py BUILD_DIR [SHOTS_DIR]
+  SHOTS_DIR keeps the screenshots (phone-portrait.png, phone-landscape.png): BUILD_DIR-shots
+  unless given.
 """
 import base64
 import json
@@ -56,9 +58,13 @@ DENSER_RATIO = 4
 # Game time of the first visit before the checks, and for the page to follow a new size.
 # (At the phone's pixels a software-drawn frame is slow: the budgets are small.)
 FIRST_VISIT_MS = 2000
-SETTLE_MS = 200
+# Frames the game draws at a new size before it is looked at.
+SETTLE_FRAMES = 5
 # Real time the canvas may take to follow a new size.
 SETTLE_SECONDS = 60
+# Real time a screenshot may take, and how often it is asked for.
+SHOT_SECONDS = 60
+SHOT_ATTEMPTS = 3
 # Where things are on the portrait page, as fractions of its size: the open field above
 # the character, and the shop's first card.
 FIELD = (0.6, 0.3)
@@ -116,12 +122,24 @@ def screenshot(page, shots=None, name=None):
     under `name`). Taken while the page's clock is held, a screenshot leaves the page's
     input waiting for a frame: the clock runs."""
     run_clock(page)
-    png = base64.b64decode(page.call("Page.captureScreenshot", timeout=START_SECONDS, format="png",
-                                     optimizeForSpeed=True)["data"])
+    png = base64.b64decode(capture(page)["data"])
     if name is not None:
         with open(os.path.join(shots, name), "wb") as out:
             out.write(png)
     return PngImage(png, every=PIXEL_RATIO)
+
+
+def capture(page):
+    """The page's screenshot. Headless Chromium, after a turn on virtual time, now and then
+    never answers one: it is asked again, a few times."""
+    for attempt in range(1, SHOT_ATTEMPTS + 1):
+        try:
+            return page.call("Page.captureScreenshot", timeout=SHOT_SECONDS, format="png", optimizeForSpeed=True)
+        except DevToolsError as error:
+            if attempt == SHOT_ATTEMPTS or "in time" not in str(error):
+                raise
+            print(f"note: no screenshot after {SHOT_SECONDS} s; asked again", flush=True)
+    return None
 
 
 def share(pixels, test):
@@ -413,6 +431,8 @@ def first_visit(browser, address, scratch, shots):
         check(page.evaluate("navigator.serviceWorker.controller.state") == "activated",
               "the service worker controls the page")
         sizes = transferred(page, worker)
+        # Workers to come (a new build's) start without waiting for this test to let them go.
+        browser.call("Target.setAutoAttach", autoAttach=False, waitForDebuggerOnStart=False, flatten=True)
         total = sum(sizes.values())
         biggest = ", ".join(f"{url.rsplit('/', 1)[-1]} {size}" for url, size in sorted(sizes.items(), key=lambda item: -item[1])[:4])
         check(total <= FIRST_VISIT_LIMIT,
@@ -428,23 +448,33 @@ def first_visit(browser, address, scratch, shots):
         two_fingers(page, PORTRAIT)
         buy_first_card(page, PORTRAIT)
         drag_shop(page, PORTRAIT)
-
-        emulate_screen(page, LANDSCAPE, PIXEL_RATIO)
-        play(page, SETTLE_MS)
-        check_canvas(page, LANDSCAPE, PIXEL_RATIO, "rotated to landscape")
-        check_no_band(screenshot(page, shots, "phone-landscape.png"), "landscape")
-        emulate_screen(page, PORTRAIT, DENSER_RATIO)
-        play(page, SETTLE_MS)
-        check_canvas(page, PORTRAIT, DENSER_RATIO, "back in portrait on a denser screen")
-        emulate_screen(page, LANDSCAPE, PIXEL_RATIO)
-        play(page, SETTLE_MS)
-        emulate_screen(page, PORTRAIT, PIXEL_RATIO)
-        play(page, SETTLE_MS)
-        check_canvas(page, PORTRAIT, PIXEL_RATIO, "back in portrait")
-
         return life_cycle(page, scratch)
     finally:
         report_console(page, scratch, "first visit")
+        page.call("Page.close")
+
+
+def rotated_visit(browser, address, scratch, shots):
+    """The phone turned and back, on the page's own clock: headless Chromium takes no
+    screenshot of a page resized after it ran on virtual time."""
+    page = open_phone_page(browser)
+    page.clock_held = False
+    try:
+        page.call("Page.navigate", url=address)
+        wait_until_running(page)
+        for size, ratio, what in ((LANDSCAPE, PIXEL_RATIO, "rotated to landscape"),
+                                  (PORTRAIT, DENSER_RATIO, "back in portrait on a denser screen"),
+                                  (LANDSCAPE, PIXEL_RATIO, "in landscape again"),
+                                  (PORTRAIT, PIXEL_RATIO, "back in portrait")):
+            emulate_screen(page, size, ratio)
+            check_canvas(page, size, ratio, what)
+            if what == "rotated to landscape":
+                # A few frames drawn at the new size.
+                frames = summary(page)["frames"]
+                until(page, f"window.kivoPage.summary().frames >= {frames + SETTLE_FRAMES}")
+                check_no_band(screenshot(page, shots, "phone-landscape.png"), "landscape")
+    finally:
+        report_console(page, scratch, "rotated visit")
         page.call("Page.close")
 
 
@@ -483,14 +513,25 @@ def build_id(site):
 
 
 WAIT_FOR_NEW_WORKER = """navigator.serviceWorker.getRegistration().then(function (registration) {
-    return registration.update().then(function () {
-        const worker = registration.installing || registration.waiting;
-        if (!worker) return "none";
-        if (worker.state === "installed" || worker.state === "redundant") return worker.state;
-        return new Promise(function (resolve) {
-            worker.addEventListener("statechange", function () {
+    // The new worker is caught as it is found (a failed install may be over before
+    // update() has answered), or as it is, when the page's own registering found it first.
+    return new Promise(function (resolve) {
+        let found = false;
+        function follow(worker) {
+            found = true;
+            const settle = function () {
                 if (worker.state === "installed" || worker.state === "redundant") resolve(worker.state);
-            });
+            };
+            worker.addEventListener("statechange", settle);
+            settle();
+        }
+        registration.addEventListener("updatefound", function () {
+            follow(registration.installing);
+        }, {once: true});
+        registration.update().then(function () {
+            if (found) return;
+            const worker = registration.installing || registration.waiting;
+            if (worker) follow(worker); else resolve("none");
         });
     });
 })"""
@@ -564,7 +605,7 @@ def main():
         print(__doc__.strip(), file=sys.stderr)
         return 2
     scratch = tempfile.mkdtemp(prefix="kivo-phone-test-")
-    shots = sys.argv[2] if len(sys.argv) == 3 else scratch
+    shots = sys.argv[2] if len(sys.argv) == 3 else os.path.normpath(sys.argv[1]) + "-shots"
     os.makedirs(shots, exist_ok=True)
     # The site is a copy: its build changes in the test.
     site = os.path.join(scratch, "site")
@@ -573,6 +614,7 @@ def main():
     try:
         with Chromium(os.path.join(scratch, "profile"), window=PORTRAIT, flags=FLAGS) as browser:
             saved = first_visit(browser, address, scratch, shots)
+            rotated_visit(browser, address, scratch, shots)
             stop(server)
             offline_visit(browser, address, scratch, saved)
             server, _ = serve(site, int(address.rsplit(":", 1)[1].strip("/")))

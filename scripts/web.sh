@@ -134,9 +134,13 @@ find "$staging/resources" -name '*.wav' -print0 | while IFS= read -r -d '' sound
   mv "$sound.adpcm.wav" "$sound"
 done
 mkdir -p "$staging/fonts"
+# The scripts players may type or see, plus every character the content itself shows (the
+# gear, the star), so no label loses a glyph to the cut.
+find "$staging/resources" -name '*.json' -exec cat {} + >"$staging/content-text.txt"
 pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --output-file="$staging/fonts/DejaVuSans.ttf" \
-  --layout-features='*' --drop-tables+=FFTM \
+  --layout-features='*' --drop-tables+=FFTM --text-file="$staging/content-text.txt" \
   --unicodes=U+0000-024F,U+0300-036F,U+0370-03FF,U+0400-052F,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF,U+25A0-25FF,U+FFFD
+rm "$staging/content-text.txt"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$staging/fonts/DejaVuSans.copyright"
 (cd "$staging" && python3 /usr/share/emscripten/tools/file_packager.py kivo-data.data \
   --preload resources@/resources fonts@/fonts --js-output=kivo-data.js --no-node >/dev/null 2>&1)

@@ -34,7 +34,7 @@ KIVO_LAZY_FUNCTION(Sdl2, Uint32, SDL_GetWindowFlags, (SDL_Window* window), (wind
 KIVO_LAZY_FUNCTION(Sdl2, void, SDL_GetWindowSize, (SDL_Window* window, int* w, int* h), (window, w, h))
 KIVO_LAZY_FUNCTION(Sdl2, void, SDL_GetWindowSizeInPixels, (SDL_Window* window, int* w, int* h), (window, w, h))
 KIVO_LAZY_FUNCTION(Sdl2, int, SDL_InitSubSystem, (Uint32 flags), (flags))
-KIVO_LAZY_FUNCTION(Sdl2, SDL_AudioSpec*, SDL_LoadWAV_RW, (SDL_RWops* src, int freesrc, SDL_AudioSpec* spec, Uint8** audio_buf, Uint32* audio_len), (src, freesrc, spec, audio_buf, audio_len))
+KIVO_LAZY_FUNCTION(Sdl2, SDL_AudioSpec*, SDL_LoadWAV_RW, (SDL_RWops* src, int freesrc, SDL_AudioSpec* wave, Uint8** audio_buf, Uint32* audio_len), (src, freesrc, wave, audio_buf, audio_len))
 KIVO_LAZY_FUNCTION(Sdl2, int, SDL_PollEvent, (SDL_Event* event), (event))
 KIVO_LAZY_FUNCTION(Sdl2, void, SDL_Quit, (), ())
 KIVO_LAZY_FUNCTION(Sdl2, void, SDL_QuitSubSystem, (Uint32 flags), (flags))

@@ -66,17 +66,17 @@ std::optional<AudioClip::Info> PlainWaveInfo(std::string_view file) {
 
 AudioClip::Info AudioClip::ReadWaveInfo(std::string_view file) {
   if (const auto plain = PlainWaveInfo(file)) return *plain;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wave{};
   Uint8* samples = nullptr;
   Uint32 bytes = 0;
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  if (SDL_LoadWAV_RW(stream, 1, &spec, &samples, &bytes) == nullptr) {
+  if (SDL_LoadWAV_RW(stream, 1, &wave, &samples, &bytes) == nullptr) {
     throw std::runtime_error(std::string("not a readable WAV file: ") + SDL_GetError());
   }
   SDL_FreeWAV(samples);
-  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (spec.freq <= 0 || frameBytes <= 0) throw std::runtime_error("the WAV file has no sample rate or channels");
-  return {static_cast<float>(static_cast<double>(bytes / frameBytes) / spec.freq), spec.freq, spec.channels};
+  const int frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
+  if (wave.freq <= 0 || frameBytes <= 0) throw std::runtime_error("the WAV file has no sample rate or channels");
+  return {static_cast<float>(static_cast<double>(bytes / frameBytes) / wave.freq), wave.freq, wave.channels};
 }
 
 AudioClip::Info AudioClip::ReadOggVorbisInfo(std::string_view file) {

@@ -78,18 +78,18 @@ TEST_F(AudioClipTest, AWaveFilesHeaderGivesTheLengthSdlGives) {
   const std::string cut = wave.substr(0, wave.size() - 1001);
   for (const std::string& file : {wave, listed, alaw, cut}) {
     SCOPED_TRACE(file.size());
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec loaded{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &samples, &bytes),
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &loaded, &samples, &bytes),
               nullptr)
         << SDL_GetError();
     SDL_FreeWAV(samples);
-    const double frames = bytes / (SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
+    const double frames = bytes / (SDL_AUDIO_BITSIZE(loaded.format) / 8 * loaded.channels);
     const AudioClip::Info info = AudioClip::ReadWaveInfo(file);
-    EXPECT_FLOAT_EQ(info.Length, static_cast<float>(frames / spec.freq));
-    EXPECT_EQ(info.Frequency, spec.freq);
-    EXPECT_EQ(info.Channels, spec.channels);
+    EXPECT_FLOAT_EQ(info.Length, static_cast<float>(frames / loaded.freq));
+    EXPECT_EQ(info.Frequency, loaded.freq);
+    EXPECT_EQ(info.Channels, loaded.channels);
   }
 }
 

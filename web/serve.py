@@ -65,7 +65,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         return super().send_head()
 
     def _send_compressed(self, path, encoding, compressed_path):
-        modified = int(os.stat(path).st_mtime)
+        # The copy's own time: while a build is written, the file may be new and its copy
+        # still the old, and an answer dated by the file would let the old bytes pass as new.
+        modified = int(os.stat(compressed_path).st_mtime)
         if self._unchanged_since_asked(modified):
             self.send_response(304)
             self.end_headers()

@@ -551,6 +551,46 @@ CACHED_FILES = """caches.keys().then(function (names) {
 }).then(Object.fromEntries)"""
 
 
+ASK_FOR_UPDATE = """navigator.serviceWorker.getRegistration().then(function (registration) {
+    return registration.update();
+}).then(function () { return "asked"; }, function (error) { return "refused: " + error; })"""
+# States a worker reaches only once its build is cached whole.
+TAKEN_STATES = {"installed", "activating", "activated"}
+SETTLED_STATES = TAKEN_STATES | {"redundant"}
+
+
+def watch_worker_versions(page):
+    """Starts the browser's own record of the page's service workers, which sees every
+    state a worker passes through however fast (the page sees a failed install only if
+    it looks in time): the ids of the versions reported so far."""
+    page.call("ServiceWorker.enable")
+    page.evaluate("0")
+    return {version["versionId"] for event in page.events("ServiceWorker.workerVersionUpdated")
+            for version in event["versions"]}
+
+
+def new_worker_states(page, known):
+    """The states the first worker beside `known` passed through, until it settled."""
+    states = {}
+    while True:
+        try:
+            versions = page.wait_for("ServiceWorker.workerVersionUpdated", timeout=START_SECONDS)["versions"]
+        except DevToolsError:
+            return [*next(iter(states.values()), []), "none settled in time"]
+        for version in versions:
+            if version["versionId"] in known:
+                continue
+            if version["versionId"] not in states and version["status"] in SETTLED_STATES:
+                # One that settled before this watch began (the running build's, or an older one going).
+                known.add(version["versionId"])
+                continue
+            seen = states.setdefault(version["versionId"], [])
+            if not seen or seen[-1] != version["status"]:
+                seen.append(version["status"])
+            if version["status"] in SETTLED_STATES:
+                return seen
+
+
 def worker_files(site):
     with open(os.path.join(site, "service-worker.js")) as worker:
         text = worker.read()
@@ -587,14 +627,18 @@ def updated_visits(browser, address, scratch, site):
         # Half a deployment: the new list is there, one of its files is still the old.
         kept = {name: open(os.path.join(site, name), "rb").read() for name in os.listdir(site)
                 if name.startswith("page.css")}
+        known = watch_worker_versions(page)
         new_build(site, "C")
         for name, data in kept.items():
             with open(os.path.join(site, name), "wb") as out:
                 out.write(data)
-        state = page.evaluate(WAIT_FOR_NEW_WORKER, timeout=START_SECONDS, await_promise=True)
+        asked = page.evaluate(ASK_FOR_UPDATE, timeout=START_SECONDS, await_promise=True)
+        states = new_worker_states(page, known)
         cached = page.evaluate("caches.keys()", await_promise=True)
-        check(state == "redundant" and cached == [f"kivo-{new_id}"],
-              f"a build whose files do not match its list is not taken ({state}; cached: {cached})")
+        check("installing" in states and states[-1] == "redundant" and not TAKEN_STATES & set(states)
+              and cached == [f"kivo-{new_id}"],
+              f"a build whose files do not match its list is not taken (update {asked}; its worker: "
+              f"{' > '.join(states)}; cached: {cached})")
     finally:
         report_console(page, scratch, "visit of the new build")
         page.call("Page.close")
